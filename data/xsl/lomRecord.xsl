@@ -19,11 +19,18 @@
   <xsl:include href="lomVcard.xsl"/>
 
   <!-- The content of the LOM record for the 1.2 record $record: the root element of a record (its name does
-       not matter), or one category standing alone. -->
+       not matter), or one category standing alone. Its categories are those of the namespace of its own
+       general, as tagsmith reads a record: the general in the record's namespace, or where it holds none, the
+       first of another; a category of another namespace (a general of no namespace before the record's own)
+       is not the record's. -->
   <xsl:template name="lom.categories">
     <xsl:param name="record"/>
     <xsl:variable name="cats" select="$record | $record/*"/>
-    <xsl:variable name="md" select="$cats[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
+    <xsl:variable name="all" select="$cats[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
+    <xsl:variable name="generals" select="$all[translate(local-name(), 'GENRAL', 'genral') = 'general']"/>
+    <xsl:variable name="own" select="$generals[namespace-uri() = namespace-uri($record)]"/>
+    <xsl:variable name="ns" select="namespace-uri($own[1] | $generals[not($own)][1])"/>
+    <xsl:variable name="md" select="$all[not($generals) or namespace-uri() = $ns]"/>
     <xsl:call-template name="lom.general">
       <xsl:with-param name="src" select="$md[translate(local-name(), 'GENRAL', 'genral') = 'general']"/>
     </xsl:call-template>

@@ -128,6 +128,13 @@ MetadataRecord findRecord(_xmlNode *within) {
     return {};
 }
 
+MetadataRecord recordAt(_xmlNode *element) {
+    if (!isElement(element) || nameOf(element) != "lom")
+        return {};
+    xmlNode *general = isLom(element) ? ownGeneral(element) : generalOfItsNamespace(element);
+    return general ? MetadataRecord{XmlNode(element), XmlNode(general)} : MetadataRecord();
+}
+
 MetadataRecord findRecord(const XmlDocument &document) {
     return document.isEmpty() ? MetadataRecord() : findRecord(reinterpret_cast<xmlNode *>(document.raw()));
 }
@@ -189,6 +196,8 @@ QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView 
     }
     return out;
 }
+
+QString recordPlace(const MetadataRecord &record) { return record.isNull() ? QString() : placeOf(record.element.raw()); }
 
 QStringList otherRecordPlaces(const MetadataRecord &record) {
     QStringList out;

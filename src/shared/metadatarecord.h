@@ -42,6 +42,11 @@ bool isMetadataNamespace(QByteArrayView ns);
 MetadataRecord findRecord(_xmlNode *within);
 MetadataRecord findRecord(const XmlDocument &document);
 
+// The record that an element is, by the rule the file's record is found by: a lom element of a metadata
+// namespace with its own general element, or, of any other namespace, with a general element in that
+// namespace; null for an element that is no record.
+MetadataRecord recordAt(_xmlNode *element);
+
 // Whether the record is read as SCORM 2004: its general element is in the IEEE LOM namespace, or, in a
 // namespace no binding defines, its elements have the IEEE LOM names (lifeCycle, metaMetadata, string).
 bool isScorm2004Record(const MetadataRecord &record);
@@ -83,6 +88,10 @@ void readCategories(const MetadataRecord &found, std::span<const CategoryStep<Re
 // Every element of that local name in the record's namespace inside the record, at any depth, in document
 // order, but none inside another record held in it.
 QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView name);
+
+// Where a record stands: the item, resource or file that holds it, by its identifier or address
+// ("resource "RES-2"", "file "pages/a.html""), or the element around it without one.
+QString recordPlace(const MetadataRecord &record);
 
 // Where each of the document's other records stands, in document order: the item, resource or file that
 // holds it, by its identifier or address ("resource "RES-2"", "file "pages/a.html""), or the element around
