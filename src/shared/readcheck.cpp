@@ -101,11 +101,11 @@ public:
     {
     }
 
-    // Elements the export keeps as they stand: their languages are kept.
+    // Elements the export keeps as they stand: their languages are kept, and the sources of their vocabularies.
     void keptWhole(const QList<XmlNode> &elements)
     {
         for (const XmlNode &element : elements)
-            keepLanguages(element);
+            keepWhole(element);
     }
 
     void category(const XmlNode &element, readers::Category category, bool read)
@@ -154,7 +154,9 @@ public:
                 sources << QStringLiteral("\"%1\" (%2 value%3)")
                                .arg(beginningOf(source.text), QString::number(source.values),
                                     source.values == 1 ? QString() : QStringLiteral("s"));
-            out << QLatin1String(readers::kLeftOutSources) + boundedList(sources).join(QStringLiteral(", "));
+            out << QLatin1String(m_otherSourceKept ? readers::kLeftOutSourcesBesideClassifications
+                                                   : readers::kLeftOutSources) +
+                       boundedList(sources).join(QStringLiteral(", "));
         }
         if (!m_languages.isEmpty()) {
             QStringList languages = m_languages.mid(0, kShownTexts);
@@ -440,18 +442,26 @@ private:
 
     // A vocabulary whose value the record does not keep in its field is named whole, for the reason it is
     // not kept: left out with the element around it, outside the editor's list, or, a value of the list,
-    // a field of one value that holds another.
+    // a field of one value that holds another. A value the field keeps that is outside the list is named as
+    // well: the export writes it with the writers' own source, whose list does not hold it (a classification,
+    // written as it stands, keeps its own source).
     bool valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRule &rule)
     {
         const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
         const QString text = nodeText(value).simplified();
-        if (value.isNull() || text.isEmpty() || m_held.keeps(rule.path, text))
+        if (value.isNull() || text.isEmpty())
             return false;
+        const bool listed = std::any_of(rule.values.begin(), rule.values.end(),
+                                        [&text](const char *v) { return text == QLatin1String(v); });
+        if (m_held.keeps(rule.path, text)) {
+            if (!listed && m_category != readers::Category::Classification && m_read && m_repeated.isNull() &&
+                !withoutPerson())
+                unsupportedValue(vocabulary, text);
+            return false;
+        }
         noteLanguages(vocabulary, path);
         if (lostWith(text))
             return true;
-        const bool listed = std::any_of(rule.values.begin(), rule.values.end(),
-                                        [&text](const char *v) { return text == QLatin1String(v); });
         if (listed)
             m_repeats.add(section() + QLatin1Char(' ') + shownUpTo(vocabulary), vocabulary.raw(), text);
         else
@@ -536,17 +546,23 @@ private:
 
     QString quotedDistinct(const QString &text) const { return QLatin1Char('"') + quote({text}) + QLatin1Char('"'); }
 
-    // The languages of an element kept as it stands, and of everything in it.
-    void keepLanguages(const XmlNode &element)
+    // The languages of an element kept as it stands, and of everything in it, and whether a vocabulary in it
+    // keeps a source of its own.
+    void keepWhole(const XmlNode &element)
     {
         if (element.localName() == QLatin1String("language"))
             if (const QString text = nodeText(element).trimmed().toLower(); !text.isEmpty())
                 m_keptLanguages.insert(text);
+        if (element.localName() == QLatin1String("source") &&
+            !element.parent().firstElement(QStringLiteral("value")).isNull())
+            if (const QString text = nodeText(element).simplified();
+                !text.isEmpty() && text != QLatin1String(m_tables.vocabularySource))
+                m_otherSourceKept = true;
         if (const QString language = element.attribute(QLatin1String(m_tables.languageAttribute)).trimmed();
             !language.isEmpty())
             m_keptLanguages.insert(language.toLower());
         for (const XmlNode &c : element.elements())
-            keepLanguages(c);
+            keepWhole(c);
     }
 
     // Whether the element being walked is in a contribution without a person; told once for each contribution.
@@ -699,6 +715,7 @@ private:
     QList<Source> m_sources;
     QHash<QString, qsizetype> m_sourceIndex;
     QSet<QString> m_keptLanguages; // of the elements kept as they stand
+    bool m_otherSourceKept = false; // a vocabulary of those keeps a source other than the writers' own
     mutable QHash<QString, QStringList> m_keptByBeginning; // the record's texts by their beginnings, once needed
     QStringList m_languages;
     QSet<QString> m_languagesSeen;

@@ -105,6 +105,10 @@ inline constexpr const char *kLeftOutVCardLines =
 // Followed by each source and how many values carried it: ""LOM-ESv1.0" (9 values)".
 inline constexpr const char *kLeftOutSources = "The export writes every vocabulary with the source \"LOMv1.0\". "
                                                "Sources of your imported file that are not kept: ";
+// The same where the classifications, written as they stand, keep sources of their own.
+inline constexpr const char *kLeftOutSourcesBesideClassifications =
+    "The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources of "
+    "your imported file that are not kept: ";
 // A record whose namespace is written wrong: the binding it is read as, then its namespace, quoted.
 inline constexpr const char *kUnknownNamespace = "The metadata record's namespace is not one this program knows; "
                                                  "it is read as %1. Namespace of your imported file: ";

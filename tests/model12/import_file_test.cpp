@@ -236,7 +236,8 @@ TEST_F(ImportFile, ValueThatCannotBeReadLosesOnlyItsField)
               QStringList({"titleText=T", "txtSize=10", "cboHourDuration=2", "cboMinDuration=05", "txtDuration=2:05:",
                            "cboContext=School", "usageConditionsText=R"}));
     EXPECT_EQ(result.notices,
-              Notices({info("Unsupported value found in your imported file <educational>: typicallearningtime \"soon\"\r\r"
+              Notices({info("Unsupported value found in your imported file <educational>: typicallearningtime \"soon\"; "
+                            "<educational>: context \"School\"\r\r"
                             "The export writes its own dates and date descriptions. Dates of your imported file that "
                             "are not kept: <technical> duration/datetime: 2024-01-01")}));
 }

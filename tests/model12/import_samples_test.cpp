@@ -56,7 +56,8 @@ TEST_F(ImportSamples, RecordsOfOtherToolsReachTheRecord)
          "Fisher;Sue",
          "POOL Project",
          {"1", "2"},
-         {"Each of these fields holds one value. Repeated elements left out of your imported file: <general> "
+         {"Unsupported value found in your imported file <educational>: context \"University Undergraduate\"\r\r"
+          "Each of these fields holds one value. Repeated elements left out of your imported file: <general> "
           "catalogentry: \"URI http://www.algonquincollege.com/distance/certfs.html\"; <metametadata> contribute/role: "
           "\"Creator\"\r\rThe export writes its own dates and date descriptions. Dates of your imported file that are "
           "not kept: <metametadata> contribute/date: 2001-02-01\r\rThe export writes its own metadata schemas. "

@@ -9,6 +9,7 @@
 
 using namespace ts;
 using namespace ts::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -113,11 +114,25 @@ TEST_F(Writer2004Golden, HostileTextInEveryFieldReadsBackUnchanged)
         if (!sharedDir().isEmpty()) {
             EXPECT_TRUE(validLom(QStringLiteral("lomLoose.xsd"), result.text));
         }
-        // The values outside the editor's lists are kept and written back: only the status is told again.
-        expectOpensBack(result.text, hostileRecord2004(), writer, false,
-                        {info("Lifecycle status is not one of the recommended type:  Draft, Final, Revised or "
-                              "Unavailable.")},
-                        {classification});
+        // The values outside the editor's lists are kept and written back, and told again with the status.
+        const Record2004 h = hostileRecord2004();
+        const auto value = [](const char *place, const QString &text) { return u"%1 \"%2\""_s.arg(QLatin1String(place), text); };
+        expectOpensBack(
+            result.text, h, writer, false,
+            {info("Lifecycle status is not one of the recommended type:  Draft, Final, Revised or Unavailable."),
+             info(u"Unsupported value found in your imported file "_s +
+                  QStringList{value("<general>: structure", h.cboStructure),
+                              value("<general>: aggregationLevel", h.cboAggregationLevel),
+                              value("<lifecycle>: role", h.lstFiles.at(0).section(u',', -1)),
+                              value("<metametadata>: role", h.lstMetaContrib.at(0).section(u',', -1)),
+                              value("<educational>: interactivityType", h.interactivityTypeCombo),
+                              value("<educational>: interactivityLevel", h.interactivityLevelCombo),
+                              value("<educational>: semanticDensity", h.cboSemanticDensity),
+                              value("<educational>: intendedEndUserRole", h.endUserCombo),
+                              value("<educational>: context", h.cboContext),
+                              value("<educational>: difficulty", h.cboEduDifficulty)}
+                      .join(u"; "_s))},
+            {classification});
     }
 }
 

@@ -220,13 +220,15 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              "</rights>",
          {"Unsupported value found in your imported file <rights>: copyrightAndOtherRestrictions \"creative commons: "
           "attribution - share alike\""}},
-        {"values outside the lists that the record keeps and writes back",
+        {"values outside the lists that the record keeps and writes back with the source \"LOMv1.0\"",
          vocabulary("structure", "LOMv1.0", "Hierarchical") + "</general><lifeCycle>" +
              contribution("Creator", "Ann", {}) + contribution("Technical Implementer", "Bo", {}) +
              "</lifeCycle><metaMetadata>" + contribution("provider", "Cy", {}) +
              contribution("subject matter expert", "Di", {}) + "</metaMetadata><educational>" +
              vocabulary("context", "LOMv1.0", "classroom") + "</educational>",
-         {}},
+         {"Unsupported value found in your imported file <general>: structure \"Hierarchical\"; <lifecycle>: role "
+          "\"Creator\", \"Technical Implementer\"; <metametadata>: role \"provider\", \"subject matter expert\"; "
+          "<educational>: context \"classroom\""}},
         {"a contribution without a person",
          "</general><lifeCycle>" + contribution("author", "Ann", {}) +
              "<contribute>" + vocabulary("role", "LOMv1.0", "editor") + "</contribute></lifeCycle>",
@@ -341,6 +343,10 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              vocabulary("name", "LOMv1.0", "ms-windows") +
              "<minimumVersion>95</minimumVersion></orComposite></requirement></technical>",
          {"Values left out of your imported file: <technical> requirement/orComposite/minimumVersion: \"95\""}},
+        {"a record of the Spanish profile whose classification, written as it stands, keeps its source",
+         sources() + "<classification>" + vocabulary("purpose", "LOM-ESv1.0", "discipline") + "</classification>",
+         {"The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources "
+          "of your imported file that are not kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {

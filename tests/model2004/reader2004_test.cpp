@@ -58,7 +58,8 @@ std::vector<FileCase> fileCases()
                  {info("Catalog entry in <general> section is invalid: extra"),
                   info("Unsupported element found in your imported file <general>: other"),
                   info("Unsupported element found in your imported file <general>: rating"),
-                  info("Each of these fields holds one value. Repeated elements left out of your imported file: <general> identifier: \"URI first\"\r\r"
+                  info("Unsupported value found in your imported file <general>: structure \"Hierarchical\"\r\r"
+                       "Each of these fields holds one value. Repeated elements left out of your imported file: <general> identifier: \"URI first\"\r\r"
                        "Every language is written as \"x-none\". Languages of your imported file that are not kept: en")}},
         FileCase{"lifecycle.xml", true,
                  {"titleText=Lifecycle", "versionText=2.1", "lifecycleStatusCombo=Final",
@@ -97,7 +98,7 @@ std::vector<FileCase> fileCases()
                   "usageDescription=Use in class", "cboMinAge=18", "txtTypicalAgeRange=18", kEmptiedList},
                  {info("Unsupported element found in your imported file <education>: learningContext"),
                   lines({"Unsupported value found in your imported file <educational>: learningResourceType \"Exam\"; "
-                         "<educational>: typicalLearningTime \"about an hour\"",
+                         "<educational>: typicalLearningTime \"about an hour\"; <educational>: context \"Higher Education\"",
                          "Only the first string of each field was read. Strings in other languages left out of your "
                          "imported file: <educational> description (fr)",
                          "Each of these fields holds one value. Repeated elements left out of your imported file: "
@@ -310,7 +311,9 @@ TEST_F(Reader2004Samples, RecordsOfOtherToolsReachTheRecord)
          {},
          {info("Unsupported element found in your imported file <technical>: pkgprop:ScormEnginePackageProperties"),
           info("Unsupported element found in your imported file <lom>: metametadata"),
-          info("The export writes each person by name alone. Lines of their vCards left out of your imported file: "
+          info("Unsupported value found in your imported file <lifecycle>: role \"Author\", \"Publisher\", "
+               "\"Technical Implementer\"\r\r"
+               "The export writes each person by name alone. Lines of their vCards left out of your imported file: "
                "<lifecycle> contribute: \"ORG:My Amazing Company\", \"TEL;WORK;VOICE:(000) 000-0000\", \"ADR;WORK:;;my "
                "address\", \"EMAIL;PREF;INTERNET:my@email.c\u2026\", \"URL:https://mydomain.com\", \"NOTE:version 0.1.0\"\r\r"
                "Every language is written as \"x-none\". Languages of your imported file that are not kept: en-US\r\r"

@@ -262,6 +262,18 @@ QString exportAnswered(const OpeningBinding &binding, ScriptedDialogs &dialogs, 
     return written;
 }
 
+// A value outside its list is kept and written back, and named each time it is opened: as it was named at first.
+bool namedAtFirst(const QString &text, const Notices &first)
+{
+    const QString lead = QLatin1String(readers::kUnsupportedValue);
+    if (!text.startsWith(lead))
+        return false;
+    const QStringList items = text.mid(lead.size()).split(QStringLiteral("; "));
+    return std::all_of(items.begin(), items.end(), [&first](const QString &item) {
+        return std::any_of(first.begin(), first.end(), [&item](const Notice &n) { return n.text.contains(item); });
+    });
+}
+
 } // namespace
 
 QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs &dialogs, const QString &path,
@@ -311,7 +323,7 @@ void expectEveryLossNamed(const OpeningBinding &binding, ScriptedDialogs &dialog
             Notices told = again.notices;
             openAndExport(*again.document, told, day);
             for (const Notice &n : told)
-                EXPECT_TRUE(expected.contains(n.text)) << day.toString(Qt::ISODate).toStdString() << ": "
+                EXPECT_TRUE(expected.contains(n.text) || namedAtFirst(n.text, notices)) << day.toString(Qt::ISODate).toStdString() << ": "
                                                         << n.text.toStdString();
         }
     }

@@ -46,7 +46,8 @@ QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs
 // Opens each of recordsToOpen() that the binding reads, exports it with "Continue?" answered Yes, and fails
 // for every text of the file the export does not hold that its notices do not name. Then it opens the
 // export, written today and once more a day before, into `folder`, and fails for every notice that opening
-// shows but those `expected` allows, each with the reason the program's own file is told it.
+// shows but those `expected` allows, each with the reason the program's own file is told it, and the values
+// outside their lists that the first opening named.
 void expectEveryLossNamed(const OpeningBinding &binding, ScriptedDialogs &dialogs, const QString &folder,
                           const QHash<QString, const char *> &expected);
 
