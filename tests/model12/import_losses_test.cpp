@@ -123,6 +123,12 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              "</lifecycle>",
          {"The export writes each person by name alone. Lines of their vCards left out of your imported file: "
           "<lifecycle> contribute: \"NOTE: Room: 4B, second floor\", \"EMAIL:press@cellworks.example\""}},
+        {"a NOTE: line whose value stands on the next line, not indented",
+         {},
+         "<lifecycle>" + contribute("Author", "BEGIN:VCARD\nFN:Ann\nNOTE:\nRoom 4B, second floor\nEND:VCARD") +
+             "</lifecycle>",
+         {"The export writes each person by name alone. Lines of their vCards left out of your imported file: "
+          "<lifecycle> contribute: \"NOTE: Room 4B, second floor\""}},
         {"three URL lines of a vCard that begin alike",
          {},
          "<lifecycle>" +
@@ -222,6 +228,13 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {},
          "<record xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general><title>" + lang("x-none", "Shape") +
              "</title></general></record>"},
+        {"a root of another name holding its own general element, and a record nested in it after that",
+         {},
+         {},
+         {"Unsupported element found in your imported file <record>: o:ext"},
+         "<record xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\" xmlns:o=\"urn:x\"><general><title>" +
+             lang("x-none", "Shape") + "</title></general><o:ext>" +
+             lom({}, "<general><title>" + lang("x-none", "Nested") + "</title></general>") + "</o:ext></record>"},
         {"a general element of a foreign namespace before the record's own in its lom",
          {},
          {},
@@ -455,6 +468,13 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {"Each of these fields holds one value. Repeated elements left out of your imported file: <lifecycle> "
           "status: \"Draft\"\r\rThe export writes every vocabulary with the source \"LOMv1.0\". Sources of your "
           "imported file that are not kept: \"LOM-ESv1.0\" (1 value)"}},
+        {"a kept structure of another source, then two statuses of it: the status left out is not counted",
+         vocabulary("structure", "LOM-ESv1.0", "Hierarchical"),
+         "<lifecycle>" + vocabulary("status", "LOM-ESv1.0", "Draft") + vocabulary("status", "LOM-ESv1.0", "Final") +
+             "</lifecycle>",
+         {"Each of these fields holds one value. Repeated elements left out of your imported file: <lifecycle> "
+          "status: \"Draft\"\r\rThe export writes every vocabulary with the source \"LOMv1.0\". Sources of your "
+          "imported file that are not kept: \"LOM-ESv1.0\" (2 values)"}},
         {"a classification in x-none beside general strings in Spanish",
          "<description>" + lang("es", "C\u00e9lulas") + "</description>",
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +

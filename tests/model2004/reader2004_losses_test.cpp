@@ -183,6 +183,11 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
          "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\" xmlns:imsmd=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\">"
          "<imsmd:general><imsmd:title><imsmd:langstring>OTHER</imsmd:langstring></imsmd:title></imsmd:general><general>"
          "<title><string>Shape</string></title><keyword><string>own</string></keyword></general></lom>"},
+        {"a record whose lom holds a general element of the IMS Meta-Data namespace alone",
+         {},
+         {},
+         "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\" xmlns:imsmd=\"http://www.imsglobal.org/xsd/imsmd_v1p2\">"
+         "<imsmd:general><imsmd:title><imsmd:langstring>Shape</imsmd:langstring></imsmd:title></imsmd:general></lom>"},
         {"a general element nested in the educational category before the record's own",
          {},
          {"Unsupported element found in your imported file <education>: general"},
@@ -321,6 +326,11 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
          "<catalog>TBD</catalog><entry>TBD</entry></identifier></metaMetadata>",
          {"These identifiers are written as the general identifier. Identifiers left out of your imported file: "
           "<metametadata> identifier: \"TBD\""}},
+        {"a meta-metadata identifier whose entry is another text of the record",
+         "<identifier><catalog>URI</catalog><entry>G-1</entry></identifier></general><metaMetadata><identifier>"
+         "<catalog>URI</catalog><entry>Shape</entry></identifier></metaMetadata>",
+         {"These identifiers are written as the general identifier. Identifiers left out of your imported file: "
+          "<metametadata> identifier: \"Shape\""}},
         {"comments inside the structure and a vocabulary",
          "<structure><!-- from the catalogue --><source>LOMv1.0</source><value>hierarchical</value></structure>"
          "</general><educational><context><!-- as taught --><source>LOMv1.0</source><value>school</value></context>"
