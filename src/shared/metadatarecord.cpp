@@ -208,7 +208,8 @@ QStringList otherRecordPlaces(const MetadataRecord &record) {
     for (xmlNode *e = root; e;) {
         if (e == record.element.raw()) {
             e = nextElement(e, root, false);
-        } else if (e != root && isLom(e, ns)) {
+        } else if (e != root && isLom(e, ns) &&
+                   (isMetadataNamespace(nsOf(e)) ? ownGeneral(e) : generalOfItsNamespace(e))) {
             out << placeOf(e);
             e = nextElement(e, root, false);
         } else {

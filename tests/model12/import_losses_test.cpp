@@ -222,6 +222,13 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {},
          "<metadata><lom xmlns=\"urn:example:foreign\"><general><title>OTHER</title></general></lom>" +
              lom({}, "<general><title>" + lang("x-none", "Shape") + "</title></general>") + "</metadata>"},
+        {"a lom holding only an extension's general element before the record: not counted as a further record",
+         {},
+         {},
+         {},
+         "<metadata>" + lom({}, "<o:ext xmlns:o=\"urn:x\"><general><title>" + lang("x-none", "OTHER") +
+                                    "</title></general></o:ext>") +
+             lom({}, "<general><title>" + lang("x-none", "Shape") + "</title></general>") + "</metadata>"},
         {"a root of another name holding its own general element",
          {},
          {},
