@@ -80,6 +80,15 @@ QString attributeOf(const xmlNode *node, const char *name) {
     return out;
 }
 
+// Whether a lom element holds metadata: a child of a metadata namespace or of its own. One that holds
+// extensions alone is no record.
+bool holdsMetadata(const xmlNode *lom) {
+    for (const xmlNode *c = lom->children; c; c = c->next)
+        if (isElement(c) && (isMetadataNamespace(nsOf(c)) || nsOf(c) == nsOf(lom)))
+            return true;
+    return false;
+}
+
 // Where a record stands: the nearest element around it that has an identifier (a file by its address), or
 // the element that holds it.
 QString placeOf(const xmlNode *record) {
@@ -208,8 +217,7 @@ QStringList otherRecordPlaces(const MetadataRecord &record) {
     for (xmlNode *e = root; e;) {
         if (e == record.element.raw()) {
             e = nextElement(e, root, false);
-        } else if (e != root && isLom(e, ns) &&
-                   (isMetadataNamespace(nsOf(e)) ? ownGeneral(e) : generalOfItsNamespace(e))) {
+        } else if (e != root && isLom(e, ns) && holdsMetadata(e)) {
             out << placeOf(e);
             e = nextElement(e, root, false);
         } else {

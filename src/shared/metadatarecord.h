@@ -95,8 +95,8 @@ QString recordPlace(const MetadataRecord &record);
 
 // Where each of the document's other records stands, in document order: the item, resource or file that
 // holds it, by its identifier or address ("resource "RES-2"", "file "pages/a.html""), or the element around
-// it without one. A record inside another is counted with the one around it. A lom element that holds no
-// general element of its own (an extension's, or none) is no record, and one inside it is counted for itself.
+// it without one. A record inside another is counted with the one around it. A lom element that holds
+// extensions alone is no record.
 QStringList otherRecordPlaces(const MetadataRecord &record);
 
 } // namespace ts
