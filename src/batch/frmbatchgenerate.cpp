@@ -273,7 +273,7 @@ void FrmBatchGenerate::cmdGenerate_Click()
         m_cmdGenerate->setText(QStringLiteral("Finish"));
         msgBox(QStringLiteral("Files generated successfully!"));
     } else {
-        // A refused template has said so in its one box, and nothing was generated.
+        // A refused template or target folder has said so in its one box, and nothing was generated.
         if (run == Run::SomeFailed)
             msgBox(QStringLiteral("Error generating files."));
         m_cmdGenerate->setEnabled(true);
@@ -288,7 +288,12 @@ FrmBatchGenerate::Run FrmBatchGenerate::generateAll()
     const CheckedTemplate checked = checkTemplate(m_template);
     if (checked.refusal) {
         showNotices({*checked.refusal});
-        return Run::TemplateRefused;
+        return Run::Refused;
+    }
+    // So is the target folder: one that no file can be written into is said once, not for each file.
+    if (const std::optional<Notice> refusal = targetFolderRefusal(m_txtNewFileLocation->text())) {
+        showNotices({*refusal});
+        return Run::Refused;
     }
     if (checked.readNotice)
         showNotices({*checked.readNotice});

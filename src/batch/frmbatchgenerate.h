@@ -30,8 +30,8 @@ private:
     void cmdRemAll_Click();
     void cmdBrowse_Click();
     void cmdGenerate_Click();
-    enum class Run { Generated, SomeFailed, TemplateRefused };
-    // Checks the template once, then generates every listed file that may go ahead.
+    enum class Run { Generated, SomeFailed, Refused };
+    // Checks the template and the target folder once, then generates every listed file that may go ahead.
     Run generateAll();
     // Takes the first place no other open batch window holds; its number, 0 for the middle of the screen.
     int claimPlace();

@@ -503,6 +503,22 @@ bool writeMetadata(const StrippedMetadata &parts, const FileInfo &info, const QS
     return writeFilled(parts, info, outputPath, notices, kind, nullptr);
 }
 
+std::optional<Notice> targetFolderRefusal(const QString &folder)
+{
+    // Named with the system's separators, as the messages of the batch window name paths.
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString named = QDir::toNativeSeparators(absolute);
+    if (!QFileInfo(absolute).isDir())
+        return failureNotice(err::PathNotFound, QStringLiteral("Path not found: ") + named);
+    QString reason;
+    if (canWriteInto(absolute, &reason))
+        return std::nullopt;
+    return failureNotice(err::PathFileAccess,
+                         QStringLiteral("Path/File access error: no file can be written into %1. %2\r\rNothing was "
+                                        "written.")
+                             .arg(named, reason));
+}
+
 bool flushToDisk(const QString &folder, QString *reason)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -65,6 +65,11 @@ bool generateMetadata(const QString &templateFile, const FileInfo &info, const Q
 bool writeMetadata(const StrippedMetadata &parts, const FileInfo &info, const QString &outputPath, Notices &notices,
                    WriteKind kind = WriteKind::Durable);
 
+// The one message of a run that cannot write into its target folder, said before its first file: a folder that
+// is not there, or one that refuses the first step of every file's write (its temporary file there). No value
+// when the run may go ahead; a file that then fails on its own is said by its own message.
+std::optional<Notice> targetFolderRefusal(const QString &folder);
+
 // Waits until everything written to the file system that holds the folder is on the disk. False, with the
 // reason, when that fails.
 bool flushToDisk(const QString &folder, QString *reason);

@@ -73,8 +73,10 @@ std::atomic<unsigned> g_temporaryNumber{0};
 // answered well, and removed on any failure.
 class Replacement {
 public:
-    Replacement(const QString &path, WriteKind kind)
-        : m_target(finalTarget(path)), m_kind(kind), m_fault(takeWriteFault(path)), m_probe(currentProbe())
+    // A replacement that writes nothing (the check of a folder) takes no fault meant for a write.
+    Replacement(const QString &path, WriteKind kind, bool writes = true)
+        : m_target(finalTarget(path)), m_kind(kind), m_fault(writes ? takeWriteFault(path) : std::nullopt),
+          m_probe(currentProbe())
     {
     }
     ~Replacement()
@@ -121,7 +123,13 @@ public:
         } else if (errno != ENOENT) {
             return failWith(errno);
         }
-        const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
+        return createTemporary(QFileInfo(m_target).absolutePath(), permissions);
+    }
+
+    // Creates the temporary file in the folder (the target's), the first step on the disk.
+    bool createTemporary(const QString &in, std::optional<mode_t> permissions)
+    {
+        const QByteArray folder = QFile::encodeName(in);
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
             m_temporary = folder + "/.tagsmith-" + QByteArray::number(::getpid()) + '-' +
                           QByteArray::number(g_temporaryNumber++) + ".part";
@@ -252,6 +260,17 @@ bool copyFileChecked(const QString &source, const QString &target, QString *erro
     if (in >= 0)
         ::close(in);
     return answer(file, done && file.commit(), error, target);
+}
+
+bool canWriteInto(const QString &folder, QString *error)
+{
+    // The temporary file of a write into the folder, created and removed again as the replacement ends; nothing
+    // is put in place.
+    Replacement file(folder, WriteKind::Scratch, false);
+    const bool created = file.createTemporary(QFileInfo(folder).absoluteFilePath(), std::nullopt);
+    if (!created && error)
+        *error = file.reason();
+    return created;
 }
 
 void failNextWrite(const QString &pathEnding, qint64 afterBytes, const QString &reason, WriteStep step)

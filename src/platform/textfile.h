@@ -78,6 +78,10 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
 bool copyFileChecked(const QString &source, const QString &target, QString *error = nullptr,
                      WriteKind kind = WriteKind::Durable);
 
+// Whether the checked writes can put files into the folder: the first step each of them takes there, the
+// creation of its temporary file, is taken and undone. False, with the reason, when it fails.
+bool canWriteInto(const QString &folder, QString *error = nullptr);
+
 // Every line end of the text as carriage return and line feed.
 QString withCrLf(const QString &text);
 

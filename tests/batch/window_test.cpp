@@ -18,6 +18,10 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ts;
 using namespace ts::batch;
 using test::find;
@@ -90,6 +94,25 @@ protected:
     QString m_cwd;
 };
 
+// A folder no file can be written into, whoever runs the test: root writes through the mode bits, so a read-only
+// file system is mounted on it for root; anyone else loses its write bits. Undone as it ends.
+struct ReadOnlyFolder {
+    explicit ReadOnlyFolder(const QString &folder) : path(QFile::encodeName(folder))
+    {
+        if (root ? ::mount("tmpfs", path.constData(), "tmpfs", MS_RDONLY, nullptr) == 0
+                 : ::chmod(path.constData(), 0555) == 0)
+            reason = root ? QStringLiteral("Read-only file system") : QStringLiteral("Permission denied");
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!reason.isEmpty())
+            root ? ::umount2(path.constData(), MNT_DETACH) : ::chmod(path.constData(), 0755);
+    }
+    const bool root = ::geteuid() == 0;
+    QByteArray path;
+    QString reason; // why a write there fails; empty when the folder could not be made so
+};
+
 } // namespace
 
 TEST_F(BatchWindow, ButtonsAskAndAnswer)
@@ -133,15 +156,14 @@ TEST_F(BatchWindow, ButtonsAskAndAnswer)
 
 TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
 {
-    QFile::copy(test::testData(QStringLiteral("writer12/template_defaults.xml")),
-                path(QStringLiteral("common/scorm_template.xml")));
-    for (const char *file : {"pics/a.gif", "pics/b.jpg", "x/c.gif", "y/c.png"})
+    for (const char *file : {"pics/a.gif", "pics/b.jpg", "pics/d.png", "pics/e.png", "x/c.gif", "y/c.png"})
         writeFile(QLatin1String(file), "bytes");
     const struct {
         QStringList listed, calls;
         const char *buttonAtLastMessage;
         QStringList written = {"a.xml", "b.xml"};
         qint64 templateSize = 0; // the template grows to that size first
+        bool readOnlyTarget = false;
     } rows[] = {
         {{"pics/a.gif", "x/c.gif", "y/c.png", "gone.txt", "pics/b.jpg"},
          {"These files are not generated:\r@/x/c.gif: its metadata file @/out/c.xml would also be written for "
@@ -156,9 +178,19 @@ TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
          "Working off",
          {},
          10 * 1024 * 1024 + 1},
+        // So is a target folder that no file can be written into, naming it and the system's reason.
+        {{"pics/a.gif", "pics/b.jpg", "pics/d.png", "pics/e.png", "x/c.gif", "y/c.png"},
+         {"75::Path/File access error: no file can be written into @/out. %1\r\rNothing was written. [Batch Generate]"},
+         "Working off",
+         {},
+         0,
+         true},
     };
     for (const auto &r : rows) {
         // The window takes its template when it opens.
+        QFile::remove(path(QStringLiteral("common/scorm_template.xml")));
+        QFile::copy(test::testData(QStringLiteral("writer12/template_defaults.xml")),
+                    path(QStringLiteral("common/scorm_template.xml")));
         if (r.templateSize)
             QFile(path(QStringLiteral("common/scorm_template.xml"))).resize(r.templateSize);
         reopen();
@@ -172,8 +204,11 @@ TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
         m_calls.clear();
         QDir(path(QStringLiteral("out"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("out")));
+        std::optional<ReadOnlyFolder> readOnly;
+        if (r.readOnlyTarget && readOnly.emplace(path(QStringLiteral("out"))).reason.isEmpty())
+            GTEST_SKIP() << "The target folder cannot be made read-only here (root may not mount a file system).";
         finish->click();
-        EXPECT_EQ(m_calls, r.calls);
+        EXPECT_EQ(m_calls, readOnly ? QStringList(r.calls).replaceInStrings("%1", readOnly->reason) : r.calls);
         EXPECT_EQ(buttonAtLastMessage, QLatin1String(r.buttonAtLastMessage));
         EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), r.written);
         EXPECT_EQ(button(), QLatin1String("Finish on"));

@@ -3,11 +3,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace ts {
 
@@ -66,12 +70,28 @@ Answer toAnswer(int button, Buttons buttons)
     }
 }
 
+// A message box makes itself as wide as its text, and leaves its title only a little room beyond the title's own
+// width, less than a title bar's icon and buttons take: over a short text the title was cut. The box's layout is
+// given a row as wide as the title needs to show whole (as the programs' windows are given), so that the box,
+// which takes its size from its layout whenever it sizes itself, stays that wide. No wider than half the screen's
+// room, where the box wraps its text: wider, it would cut its contents instead.
+void fitBoxCaption(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int width = std::min(captionWidth(box.windowTitle()), roomOnScreen(&box).width() / 2);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     QMessageBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text), standardButtons(buttons),
                     QApplication::activeWindow());
+    fitBoxCaption(box);
     return toAnswer(box.exec(), buttons);
 }
 
