@@ -17,7 +17,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace ts;
 using namespace ts::test;
@@ -224,20 +226,32 @@ TEST_F(FileBrowser, AContentFileGetsARecordOfTheDefaultTemplateAndTheFileAlone)
 }
 
 // The list shows its folder as it is once something was written into it, the file picked kept: the program's own
-// Save As at once; another program's file (a batch run) when the folder is clicked again, or once its watch tells.
+// Save As at once; another program's file (a batch run) when the folder is clicked again, or once its watch tells,
+// also while that program goes on writing. Right after start-up, the folder the lists start in (the home folder) is
+// listed at its first click.
 TEST_F(FileBrowser, TheListShowsWhatIsWrittenIntoItsFolder)
 {
+    const auto restoreHome = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+    writeFile(QStringLiteral("home/h.txt"), "h");
+    qputenv("HOME", path(QStringLiteral("home")).toLocal8Bit());
     startMain();
+    FolderList *folders = frmMain().dir1();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {},
+                      folders->visualItemRect(folders->currentItem()).center());
+    EXPECT_EQ(listed(), QStringList({"h.txt"}));
     showFolder({"a.htm", "c.doc"});
     QListWidget *list = frmMain().fileList();
     list->setCurrentRow(1);
     const struct {
-        char how; // S: Save As; f: another program, then the folder clicked; w: another program, watched
+        // S: Save As; f: another program, then the folder clicked; w: another program, watched; W: another program
+        // writing the file anew every 100 ms for 3 s, watched
+        char how;
         const char *file;
         const char *listed;
     } rows[] = {{'S', "b.xml", "a.htm|b.xml|c.doc"},
                 {'f', "d.xml", "a.htm|b.xml|c.doc|d.xml"},
-                {'w', "0.xml", "0.xml|a.htm|b.xml|c.doc|d.xml"}};
+                {'w', "0.xml", "0.xml|a.htm|b.xml|c.doc|d.xml"},
+                {'W', "e.xml", "0.xml|a.htm|b.xml|c.doc|d.xml|e.xml"}};
     for (const auto &row : rows) {
         const QString file = path(QStringLiteral("content/") + QLatin1String(row.file));
         if (row.how == 'S') {
@@ -249,12 +263,24 @@ TEST_F(FileBrowser, TheListShowsWhatIsWrittenIntoItsFolder)
             QFile other(file);
             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         }
-        FolderList *folders = frmMain().dir1();
         if (row.how == 'f')
             QTest::mouseClick(folders->viewport(), Qt::LeftButton, {},
                               folders->visualItemRect(folders->currentItem()).center());
-        if (row.how == 'w')
-            waitUntil([&] { return listed().contains(QLatin1String(row.file)); });
+        // The folder is read at most every 200 ms while it keeps changing, not only once it is quiet: the file
+        // shows before the writing stops.
+        int writes = 0;
+        QTimer writing;
+        QObject::connect(&writing, &QTimer::timeout, [&] {
+            QFile::remove(file);
+            QFile(file).open(QIODevice::WriteOnly);
+            ++writes;
+        });
+        if (row.how == 'W')
+            writing.start(100);
+        if (row.how == 'w' || row.how == 'W')
+            waitUntil([&] { return listed().contains(QLatin1String(row.file)) || writes == 30; });
+        EXPECT_LT(writes, 30);
+        writing.stop();
         EXPECT_EQ(listed().join(QLatin1Char('|')), QLatin1String(row.listed)) << row.how;
         EXPECT_EQ(list->currentItem()->text(), QStringLiteral("c.doc"));
     }

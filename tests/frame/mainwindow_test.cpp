@@ -140,7 +140,8 @@ TEST_F(MainWindow, SplashLinkOpensTheWebAddressThroughTheShell)
 }
 
 // The Window menu after a file was opened: the editor and the XML text window by their captions, the active one
-// ticked; each entry brings its window to the front, restored when it was minimised or hidden by a maximised one.
+// ticked, never the editor of the other binding hidden by a switch; each entry brings its window to the front,
+// restored when it was minimised (with or without a maximised window) or hidden by a maximised one.
 TEST_F(MainWindow, TheWindowMenuListsTheChildrenAndBringsEachToTheFront)
 {
     start();
@@ -158,15 +159,21 @@ TEST_F(MainWindow, TheWindowMenuListsTheChildrenAndBringsEachToTheFront)
     const QString documentActive = "mnuWindowList_frmOptions=SCORM 1.2 Metadata|mnuWindowList_frmDocument=scorm12.xml*";
     EXPECT_EQ(entries(), documentActive);
     const struct {
-        const char *before; // the active window maximised, or the one chosen minimised
+        const char *before; // the active window maximised, the one chosen minimised, or the editors switched
         QMdiSubWindow *chosen;
-    } rows[] = {{"", editor}, {"", document}, {"maximised", editor}, {"minimised", document}, {"minimised", editor}};
+    } rows[] = {{"", editor},          {"", document},        {"minimised", editor}, {"switched", editor},
+                {"maximised", editor}, {"minimised", document}, {"minimised", editor}};
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.before) + (row.chosen == editor ? " editor" : " document"));
         if (*row.before == 'm' && row.before[1] == 'a')
             frmMain().mdiArea()->activeSubWindow()->showMaximized();
-        else if (*row.before)
+        else if (*row.before == 'm')
             row.chosen->showMinimized();
+        else if (*row.before) // to the SCORM 2004 editor and back, which leaves the SCORM 2004 one hidden
+            for (const char *file : {"open/lom2004.xml", "open/scorm12.xml"}) {
+                dialogs.answer(Answer::Yes); // "Switch Modes?"
+                frmMain().openSelectedFile(false, testData(QLatin1String(file)), false);
+            }
         entries();
         trigger(row.chosen == editor ? "mnuWindowList_frmOptions" : "mnuWindowList_frmDocument");
         EXPECT_EQ(frmMain().mdiArea()->activeSubWindow(), row.chosen);

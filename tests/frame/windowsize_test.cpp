@@ -190,7 +190,8 @@ TEST_F(WindowSize, ACentredWindowLargerThanTheScreenIsFittedWhenShown)
 }
 
 // The frame a window system reports: none before it frames the window, nor while, framing it, it reports the
-// outside smaller than the inside.
+// outside smaller than the inside. A centred window that it frames where it stands, without a move, is centred by
+// that frame as it is painted.
 TEST_F(WindowSize, AFrameIsTheRoomAroundTheWindowOnceTheWindowSystemHasFramedIt)
 {
     const QRect inner(682, 383, 290, 96);
@@ -200,4 +201,16 @@ TEST_F(WindowSize, AFrameIsTheRoomAroundTheWindowOnceTheWindowSystemHasFramedIt)
                                                {QRect(690, 363, 292, 121), {}}};
     for (const auto &[outer, frame] : rows)
         EXPECT_EQ(frameBetween(inner, outer), frame) << outer.x() << "," << outer.width();
+    bool framed = false;
+    setWindowFrameSource([&](const QWidget *) { return framed ? rows[1].second : QMargins(); });
+    QWidget window;
+    window.resize(inner.size());
+    openCentred(&window);
+    window.show();
+    processEvents();
+    framed = true;
+    window.repaint();
+    const QRect whole = window.geometry().marginsAdded(rows[1].second);
+    EXPECT_LE((whole.center() - window.screen()->availableGeometry().center()).manhattanLength(), 1);
+    setWindowFrameSource({});
 }
