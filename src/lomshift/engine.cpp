@@ -133,20 +133,20 @@ void moveIntoImsMd(xmlNode *top, const QByteArray &written)
     const auto isWritten = [&written](const xmlNs *ns) {
         return ns && ns->href && written == reinterpret_cast<const char *>(ns->href);
     };
-    forEachElement(top, [&](xmlNode *e) {
-        for (xmlNs *ns = e->nsDef; ns; ns = ns->next)
-            if (isWritten(ns)) {
-                xmlFree(const_cast<xmlChar *>(ns->href));
-                ns->href = xmlStrdup(imsMd);
-            }
-    });
     const auto hiding = [&](const xmlNs *around) {
         for (xmlNs *ns = top->nsDef; ns; ns = ns->next)
             if (xmlStrEqual(ns->prefix, around->prefix))
                 return ns;
         return xmlNewNs(top, imsMd, around->prefix);
     };
+    // Each element after the ones around it: a declaration it can use from inside the record names the
+    // binding's namespace by then.
     forEachElement(top, [&](xmlNode *e) {
+        for (xmlNs *ns = e->nsDef; ns; ns = ns->next)
+            if (isWritten(ns)) {
+                xmlFree(const_cast<xmlChar *>(ns->href));
+                ns->href = xmlStrdup(imsMd);
+            }
         if (isWritten(e->ns))
             e->ns = hiding(e->ns);
         for (xmlAttr *a = e->properties; a; a = a->next)
