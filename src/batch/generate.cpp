@@ -344,7 +344,7 @@ std::optional<QString> filled(const StrippedMetadata &parts, const FileInfo &inf
     }
     // The keyword is written in the form of the record's binding, told as every program tells it.
     const Binding &binding = isScorm2004File(parts.original, record) ? kScorm2004 : kScorm12;
-    if (const QString line = unknownNamespaceLine(record); told && !line.isEmpty())
+    if (const QString line = unknownNamespaceLine(record, &binding == &kScorm2004); told && !line.isEmpty())
         told->append(naming({line, QStringLiteral("Notice")}, templateName));
     const QString generalName = nameOf(cut);
     const QByteArray ns = record.ns();

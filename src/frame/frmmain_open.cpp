@@ -225,9 +225,10 @@ MetadataEditor &FrmMain::recordFromDefaultTemplate(const QString &path)
     bool readTemplate = !read || !templateHoldsNoValues(decoded.text);
     // Otherwise the template decides the editor, unless the user keeps the one in use, which then starts its
     // empty record. One of the other binding that cannot be read is not worth a question: its opening says why.
-    const Binding binding = read && isScorm2004Document(decoded.text) ? Binding::Scorm2004 : Binding::Scorm12;
+    LoadedMetadata loaded;
+    const Binding binding = read ? loadInItsBinding(decoded.text, path, loaded) : Binding::Scorm12;
     Binding kept = active;
-    if (readTemplate && read && binding != active && loadMetadata(binding, path).parsed()) {
+    if (readTemplate && read && binding != active && loaded.parsed()) {
         if (msgBox(defaultTemplateQuestion(getFileName(path), binding, active), Buttons::YesNo, Icon::None,
                    QStringLiteral("Switch Modes?")) == Answer::Yes)
             kept = binding;

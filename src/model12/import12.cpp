@@ -59,7 +59,7 @@ bool parseMetadata(const XmlDocument &document, Record12 &record, Notices &notic
     ReadCheck check;
     const QString ns = general.namespaceUri();
     // A record whose namespace is written wrong is read all the same, and the one notice says so.
-    if (const QString line = unknownNamespaceLine(found); !line.isEmpty())
+    if (const QString line = unknownNamespaceLine(found, false); !line.isEmpty())
         ReadCheck::addLine(line);
     const QList<XmlNode> classifications = recordElementsNamed(found, "classification");
     {

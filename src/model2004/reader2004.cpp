@@ -63,7 +63,7 @@ bool parseMetadata2004(const XmlDocument &document, Record2004 &record, Notices 
     ReadCheck check;
     const XmlNode &general = found.general;
     // A record whose namespace is written wrong is read all the same, and the one notice says so.
-    if (const QString line = unknownNamespaceLine(found); !line.isEmpty())
+    if (const QString line = unknownNamespaceLine(found, true); !line.isEmpty())
         ReadCheck::addLine(line);
     const QString ns = general.namespaceUri();
     const QList<XmlNode> classifications = recordElementsNamed(found, "classification");

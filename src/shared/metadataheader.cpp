@@ -1,4 +1,5 @@
 #include "metadataheader.h"
+#include "metadatarecord.h"
 
 #include "platform/textfile.h"
 #include "platform/xmldocument.h"
@@ -299,8 +300,29 @@ bool isScorm2004Document(const QString &text)
         return false; // the root is the first tag
     });
     // A record wrapped in another element (a manifest's metadata) counts by the namespace of its <general>.
-    return rootNamespace == QLatin1String(kLomNamespace) ||
-           firstGeneralTag(text).namespaceUri == QLatin1String(kLomNamespace);
+    const QString generalNamespace = firstGeneralTag(text).namespaceUri;
+    if (rootNamespace == QLatin1String(kLomNamespace) || generalNamespace == QLatin1String(kLomNamespace))
+        return true;
+    if (tellsBinding(generalNamespace.toUtf8()))
+        return false;
+    // In a namespace that does not tell the binding, or in none, the record goes by its elements' names.
+    bool lomNames = false;
+    QList<Tag> open;
+    scanTags(text, [&](const Tag &tag) {
+        if (tag.isEnd) {
+            if (!open.isEmpty())
+                open.removeLast();
+            return true;
+        }
+        const QString name = localPart(tag.name);
+        lomNames = (name == QLatin1String("lifeCycle") || name == QLatin1String("metaMetadata") ||
+                    name == QLatin1String("string")) &&
+                   namespaceOf(tag, open) == generalNamespace;
+        if (!tag.isEmpty)
+            open.append(tag);
+        return !lomNames;
+    });
+    return lomNames;
 }
 
 } // namespace ts

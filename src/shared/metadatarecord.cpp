@@ -18,6 +18,15 @@ constexpr const char *kMetadataNamespaces[] = {
     "http://ltsc.ieee.org/xsd/",
 };
 
+// The namespaces that tell a record's binding whatever its form: IMS Meta-Data 1.2's, as both of its homes
+// publish it, and IEEE LOM's. A record of any other namespace, or of none, goes by the names of its elements.
+constexpr const char *kImsMd12Namespaces[] = {
+    "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1",
+    "http://www.imsglobal.org/xsd/imsmd_v1p2",
+    "http://www.imsproject.org/xsd/imsmd_rootv1p2p1",
+    "http://www.imsproject.org/xsd/imsmd_v1p2",
+};
+
 QByteArrayView nsOf(const xmlNode *node) {
     return node->ns && node->ns->href ? QByteArrayView(reinterpret_cast<const char *>(node->ns->href))
                                       : QByteArrayView("");
@@ -106,7 +115,16 @@ QString placeOf(const xmlNode *record) {
 
 QByteArray MetadataRecord::ns() const { return isNull() ? QByteArray() : nsOf(general.raw()).toByteArray(); }
 
-bool MetadataRecord::knownNamespace() const { return !isNull() && isMetadataNamespace(nsOf(general.raw())); }
+bool MetadataRecord::knownNamespace() const { return !isNull() && tellsBinding(nsOf(general.raw())); }
+
+bool tellsBinding(QByteArrayView ns) {
+    if (ns == QByteArrayView(kLomNamespace))
+        return true;
+    for (const char *imsMd : kImsMd12Namespaces)
+        if (ns == QByteArrayView(imsMd))
+            return true;
+    return false;
+}
 
 bool isMetadataNamespace(QByteArrayView ns) {
     if (ns.isEmpty())
@@ -166,11 +184,16 @@ bool isScorm2004File(const QString &text, const MetadataRecord &record) {
 }
 
 QString unknownNamespaceLine(const MetadataRecord &record) {
+    return unknownNamespaceLine(record, isScorm2004Record(record));
+}
+
+QString unknownNamespaceLine(const MetadataRecord &record, bool readAsScorm2004) {
     if (record.isNull() || record.knownNamespace())
         return {};
-    const QString binding = isScorm2004Record(record) ? QStringLiteral("SCORM 2004") : QStringLiteral("SCORM 1.2");
-    return QString::fromLatin1(readers::kUnknownNamespace).arg(binding) + u'"' +
-           beginningOf(QString::fromUtf8(record.ns()), 100) + u'"';
+    const QString binding = readAsScorm2004 ? QStringLiteral("SCORM 2004") : QStringLiteral("SCORM 1.2");
+    const QString ns = record.ns().isEmpty() ? QStringLiteral("no namespace")
+                                             : u'"' + beginningOf(QString::fromUtf8(record.ns()), 100) + u'"';
+    return QString::fromLatin1(readers::kUnknownNamespace).arg(binding) + ns;
 }
 
 QList<XmlNode> recordCategories(const MetadataRecord &record, const QList<QByteArrayView> &names) {

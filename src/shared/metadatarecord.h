@@ -29,13 +29,18 @@ struct MetadataRecord {
     bool isNull() const { return general.isNull(); }
     // The record's namespace: its general element's, in UTF-8, empty for none.
     QByteArray ns() const;
-    // Whether that is a metadata namespace; false for a record whose namespace is written wrong.
+    // Whether that namespace tells the record's binding (tellsBinding); false for a record of no namespace,
+    // or of one written wrong or of another version, whose binding goes by its form.
     bool knownNamespace() const;
 };
 
 // Whether elements of the namespace (UTF-8, empty for none) can make a metadata record: no namespace, an IMS
 // Meta-Data one or an IEEE LOM one.
 bool isMetadataNamespace(QByteArrayView ns);
+
+// Whether a record of the namespace is of one binding whatever its form: IMS Meta-Data 1.2's (imsmd_rootv1p2p1 or
+// imsmd_v1p2, at imsglobal.org or imsproject.org) or IEEE LOM's.
+bool tellsBinding(QByteArrayView ns);
 
 // The record of the document that holds the node (the document itself, or any node of it); null when the
 // document holds none.
@@ -47,8 +52,9 @@ MetadataRecord findRecord(const XmlDocument &document);
 // namespace; null for an element that is no record.
 MetadataRecord recordAt(_xmlNode *element);
 
-// Whether the record is read as SCORM 2004: its general element is in the IEEE LOM namespace, or, in a
-// namespace no binding defines, its elements have the IEEE LOM names (lifeCycle, metaMetadata, string).
+// Whether the record is read as SCORM 2004: its general element is in the IEEE LOM namespace, or, in no
+// namespace or one that does not tell the binding, its elements have the IEEE LOM names (lifeCycle,
+// metaMetadata, string).
 bool isScorm2004Record(const MetadataRecord &record);
 
 // Whether a metadata file is SCORM 2004, as every program tells it: its text mentions "SCORM_CAM_v1.3", or the
@@ -56,9 +62,11 @@ bool isScorm2004Record(const MetadataRecord &record);
 // record (the text does not parse), its text tells it by its root and first general element.
 bool isScorm2004File(const QString &text, const MetadataRecord &record);
 
-// The line that names the namespace of a record whose namespace is written wrong, and the binding it is read
-// for; empty for a record of a metadata namespace.
+// The line that names the namespace of a record whose namespace does not tell its binding ("no namespace" for
+// none), and the binding it is read as: by its form, or as the reader that reads it says; empty for a record
+// of a namespace that tells its binding.
 QString unknownNamespaceLine(const MetadataRecord &record);
+QString unknownNamespaceLine(const MetadataRecord &record, bool readAsScorm2004);
 
 // The first child of the record of each of the names, in the record's namespace; a null node for a name
 // that no child has.

@@ -216,14 +216,15 @@ TEST_F(Generation, TemplateShapesAndWhatFails)
         {head + "<general></general></lom>" + QByteArray(10 * 1024 * 1024, ' '), nullptr,
          {"@FOLDER@/common/scorm_template.xml is too large to open (10.0 MB). Files of up to 10 MB are opened. "
           "[Problem Loading File]"}},
-        {"<lom><general><title/></general></lom>", nullptr,
+        {head + "<general><title/></general></lom>", nullptr,
          {"91::The template's title holds no element or text to fill []"}},
-        {"<lom><general></general></lom>", nullptr, {"76::Path not found: @FOLDER@/missing []"}, "missing/sunset.xml"},
-        {"<lom><general></general></lom>", nullptr,
+        {head + "<general></general></lom>", nullptr, {"76::Path not found: @FOLDER@/missing []"}, "missing/sunset.xml"},
+        {head + "<general></general></lom>", nullptr,
          {"75::Path/File access error: @FOLDER@/out/sunset.xml could not be written. No space left on device []"},
          "out/sunset.xml", "No space left on device"},
-        {"<lom><general></general></lom>",
-         "<lom><general><keyword><langstring xml:lang=\"x-none\">sunset.gif</langstring></keyword></general></lom>\r\n",
+        {head + "<general></general></lom>",
+         "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general><keyword><langstring xml:lang=\"x-none\">"
+         "sunset.gif</langstring></keyword></general></lom>\r\n",
          {}, longest.constData()},
     };
     for (const auto &r : rows) {

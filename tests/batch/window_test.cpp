@@ -249,12 +249,16 @@ TEST_F(BatchWindow, TheTemplateIsCheckedOnceAndNamedAsChosen)
         {"<lom><general></general></lom>" + QByteArray(10 * 1024 * 1024, ' '),
          {"chosen is too large to open (10.0 MB). Files of up to 10 MB are opened. [Problem Loading File]"}},
         // How its bytes were read is said once, as the editor says it; then every file is made.
-        {"<?xml version='1.0' encoding='UTF-8'?><lom><general>Caf\xE9</general></lom>",
+        {"<?xml version='1.0' encoding='UTF-8'?><lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'>"
+         "<general>Caf\xE9</general></lom>",
          {"Some bytes of chosen are not valid UTF-8; they are shown as \"\uFFFD\". The first is on line 1. [Notice]",
           "Files generated successfully! [Batch Generate]"}},
-        {"<lom><general></general></lom>", {"Files generated successfully! [Batch Generate]"}, true, "chosen",
-         handOverFile},
-        // So is a record whose namespace is written wrong.
+        // So is a record in no namespace, or one whose namespace is written wrong.
+        {"<lom><general></general></lom>",
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: no namespace\r\rTemplate: " + handOverFile + " [Notice]",
+          "Files generated successfully! [Batch Generate]"},
+         true, "chosen", handOverFile},
         {"<lom xmlns='http://www.imsglp1'><general></general></lom>",
          {"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
           "imported file: \"http://www.imsglp1\"\r\rTemplate: chosen [Notice]",
@@ -274,7 +278,8 @@ TEST_F(BatchWindow, TheTemplateIsCheckedOnceAndNamedAsChosen)
         {noGeneral, {refused.arg(handOverFile)}, false, QByteArray("/p/line.xml\r\n").repeated(740), handOverFile},
         {noGeneral, {refused.arg(handOverFile)}, false, "/p/bell\a.xml", handOverFile},
         {noGeneral, {refused.arg(handOverFile)}, false, "/p/\xff\xfe.xml", handOverFile},
-        {"<?xml version='1.0' encoding='UTF-8'?><lom><general>Caf\xE9</general></lom>",
+        {"<?xml version='1.0' encoding='UTF-8'?><lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'>"
+         "<general>Caf\xE9</general></lom>",
          {"Some bytes of @/common/scorm_template.xml are not valid UTF-8; they are shown as \"\uFFFD\". The first is "
           "on line 1. [Notice]",
           "Files generated successfully! [Batch Generate]"},

@@ -18,6 +18,9 @@ using ts::test::readerData;
 namespace {
 
 constexpr const char *kIms = "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1";
+// The line of a record in no namespace, read as SCORM 1.2 by its form.
+constexpr const char *kNoNamespace12 = "The metadata record's namespace is not one this program knows; it is read as "
+                                       "SCORM 1.2. Namespace of your imported file: no namespace";
 
 class ImportFile : public ts::test::ProgramFolderTest {
 protected:
@@ -179,7 +182,8 @@ TEST_F(ImportFile, ReadsTheDocumentWhateverTheHeaderLeavesOpen)
         const ImportResult result = importMetadataFile(fileWith(row.text.toUtf8()), clearedRecord12());
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(changedFields(result.record), row.fields);
-        EXPECT_TRUE(result.notices.isEmpty());
+        // A record of no namespace is read as its form tells, and says so.
+        EXPECT_EQ(result.notices, row.text.contains(ims) ? Notices() : Notices({info(kNoNamespace12)}));
     }
 }
 
@@ -237,7 +241,7 @@ TEST_F(ImportFile, ValueThatCannotBeReadLosesOnlyItsField)
                            "cboContext=School", "usageConditionsText=R"}));
     EXPECT_EQ(result.notices,
               Notices({info("Unsupported value found in your imported file <educational>: typicallearningtime \"soon\"; "
-                            "<educational>: context \"School\"\r\r"
+                            "<educational>: context \"School\"\r\r" + QString::fromLatin1(kNoNamespace12) + "\r\r"
                             "The export writes its own dates and date descriptions. Dates of your imported file that "
                             "are not kept: <technical> duration/datetime: 2024-01-01")}));
 }

@@ -85,6 +85,10 @@ TEST(IsScorm2004Document, ByTheTextOrByTheNamespaceOfTheRoot)
         {"<manifest xmlns=\"urn:cp\"><metadata><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general/>", true},
         {"<m xmlns:l=\"http://ltsc.ieee.org/xsd/LOM\"><x/><l:general id=\"g\">", true},
         {"<m xmlns:l=\"http://ltsc.ieee.org/xsd/LOM\"><lom xmlns=\"urn:md\"><general>", false},
+        // Where the general element's namespace does not tell the binding, the names of its record's elements do.
+        {"<lom><general><title><string>T</string></title>", true},
+        {"<lom xmlns=\"urn:md\" xmlns:o=\"urn:o\"><general><o:lifeCycle/><title><langstring>T", false},
+        {"<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_v1p2\"><general><title><string>T</string>", false},
     };
     for (const auto &[text, is2004] : rows)
         EXPECT_EQ(isScorm2004Document(QLatin1String(text)), is2004) << text;
