@@ -52,7 +52,7 @@ void parseGeneral(const XmlNode &general, Record12 &record, Notices &notices)
                 if (walk.is(part, "catalog"))
                     record.catalogText = nodeText(part);
                 else if (walk.is(part, "entry"))
-                    record.catalogEntryText = nodeText(part);
+                    record.catalogEntryText = walk.stringText(part);
                 else
                     walk.noticeFor(part, invalid + nodeName(part));
             }
@@ -89,7 +89,7 @@ void parseLifecycle(const XmlNode &lifecycle, Record12 &record, Notices &notices
                 walk.bareValue(c);
                 return true;
             }
-            const QString status = nodeText(value);
+            const QString status = walk.valueText(c, value);
             if (!status.isEmpty() && !isRecommendedStatus12(status))
                 walk.noticeFor(c, QLatin1String(kStatusNotRecommended));
             record.lifecycleStatusCombo = status;
@@ -98,7 +98,7 @@ void parseLifecycle(const XmlNode &lifecycle, Record12 &record, Notices &notices
                 if (walk.is(part, "role")) {
                     const XmlNode value = walk.vocabularyValue(part);
                     if (walk.is(value, "value"))
-                        role = nodeText(value);
+                        role = walk.valueText(part, value);
                 } else if (walk.is(part, "centity")) {
                     const XmlNode vcard = vcardOf(walk, part);
                     if (!vcard.isNull())
@@ -130,7 +130,7 @@ void parseMetametadata(const XmlNode &metametadata, Record12 &record, Notices &n
             if (walk.is(part, "role")) {
                 const XmlNode value = walk.vocabularyValue(part);
                 if (!value.isNull())
-                    record.cboCreatorRole = nodeText(value);
+                    record.cboCreatorRole = walk.valueText(part, value);
             } else if (walk.is(part, "centity")) {
                 const XmlNode vcard = vcardOf(walk, part);
                 if (vcard.isNull()) {

@@ -123,7 +123,7 @@ void parseEducational(const XmlNode &educational, Record12 &record, Notices &not
     Walk walk(educational, Category::Educational, record, notices);
     walk.run([&](const XmlNode &c) {
         if (walk.is(c, "learningresourcetype")) {
-            const QString type = nodeText(walk.vocabularyValue(c));
+            const QString type = walk.valueText(c, walk.vocabularyValue(c));
             if (bool Record12::*check = checkFor12(kResourceTypeChecks12, type))
                 record.*check = true;
             else if (!type.isEmpty())

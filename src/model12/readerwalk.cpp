@@ -42,21 +42,41 @@ bool Walk::bareValue(const XmlNode &vocabulary)
     return true;
 }
 
-QString Walk::stringText(const XmlNode &element) const
+QList<XmlNode> Walk::strings(const XmlNode &element) const
 {
-    QList<XmlNode> strings;
+    // Some tools write the IEEE LOM form of a language string in this binding's namespace: a string with a
+    // language attribute, which is read as a langstring is.
+    QList<XmlNode> out;
     for (const XmlNode &c : childNodes(element))
-        if (is(c, "langstring"))
-            strings.append(c);
-    if (strings.isEmpty())
+        if (is(c, "langstring") || is(c, "string"))
+            out.append(c);
+    return out;
+}
+
+QString Walk::stringText(const XmlNode &element) const { return stringText(element, element.localName()); }
+
+QString Walk::valueText(const XmlNode &vocabulary, const XmlNode &value) const
+{
+    return value.isNull() ? QString() : stringText(value, vocabulary.localName());
+}
+
+QString Walk::stringText(const XmlNode &element, const QString &field) const
+{
+    const QList<XmlNode> found = strings(element);
+    if (found.isEmpty())
         return nodeText(element);
-    return LeftOutStrings::firstString(sectionName(m_category) + QLatin1Char(' ') + element.localName(), strings,
-                                       QStringLiteral("xml:lang"), &nodeText);
+    return LeftOutStrings::firstString(
+        sectionName(m_category) + QLatin1Char(' ') + field, found,
+        [](const XmlNode &s) {
+            return s.attribute(s.localName() == QLatin1String("string") ? QStringLiteral("language")
+                                                                         : QStringLiteral("xml:lang"));
+        },
+        &nodeText);
 }
 
 QString Walk::firstStringText(const XmlNode &element) const
 {
-    return child(element, "langstring").isNull() ? childText(element, 0) : stringText(element);
+    return strings(element).isEmpty() ? childText(element, 0) : stringText(element);
 }
 
 void Walk::run(const std::function<bool(const XmlNode &)> &other)
@@ -75,7 +95,7 @@ bool Walk::applyRule(const XmlNode &c)
         case Take::Skip: break;
         case Take::Text: record.*rule.field = stringText(c); break;
         case Take::FirstChild: record.*rule.field = firstStringText(c); break;
-        case Take::Value: record.*rule.field = nodeText(vocabularyValue(c)); break;
+        case Take::Value: record.*rule.field = valueText(c, vocabularyValue(c)); break;
         }
         return true;
     }

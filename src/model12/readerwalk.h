@@ -33,10 +33,15 @@ public:
     // category's notice names it ("... <educational>: interactivitytype (no value element)").
     bool bareValue(const XmlNode &vocabulary);
 
-    // The text of a language string: its first langstring; the element's own text when it holds none. The
+    // The strings of a language string: its langstrings, and the strings of the IEEE LOM form, in order.
+    QList<XmlNode> strings(const XmlNode &element) const;
+    // The text of a language string: its first string; the element's own text when it holds none. The
     // strings after the first are noted as left out.
     QString stringText(const XmlNode &element) const;
-    // The first langstring of a language string, or without langstrings the text of the first child.
+    // The text of a vocabulary's value, taken as a language string's, its further strings named under the
+    // vocabulary; empty for a null value.
+    QString valueText(const XmlNode &vocabulary, const XmlNode &value) const;
+    // The first string of a language string, or without strings the text of the first child.
     QString firstStringText(const XmlNode &element) const;
 
     // Walks the root's children (comments are none of them): the category's field rules applied, every other
@@ -58,6 +63,8 @@ public:
 
 private:
     bool applyRule(const XmlNode &child);
+    // The text of a language string, its further strings named under the field given.
+    QString stringText(const XmlNode &element, const QString &field) const;
 
     XmlNode m_root;
     Category m_category;
@@ -77,7 +84,7 @@ void forVocabulary(Walk &walk, const XmlNode &element, Value value, Other other)
         if (walk.is(part, "source") || (bare && part.isText()))
             continue;
         if (walk.is(part, "value"))
-            value(nodeText(part));
+            value(walk.valueText(element, part));
         else
             other(part);
     }

@@ -132,7 +132,8 @@ QString Walk::stringText(const XmlNode &element) const
     if (strings.isEmpty())
         return valueText(element);
     return LeftOutStrings::firstString(sectionName(m_category) + QLatin1Char(' ') + element.localName(), strings,
-                                       QStringLiteral("language"), &valueText);
+                                       [](const XmlNode &s) { return s.attribute(QStringLiteral("language")); },
+                                       &valueText);
 }
 
 QString Walk::firstStringText(const XmlNode &element) const

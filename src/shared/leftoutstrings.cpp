@@ -118,11 +118,11 @@ void LeftOutStrings::note(const QString &element, const QList<LeftOut> &strings)
 }
 
 QString LeftOutStrings::firstString(const QString &element, const QList<XmlNode> &strings,
-                                    const QString &languageAttribute, QString (*textOf)(const XmlNode &))
+                                    QString (*languageOf)(const XmlNode &), QString (*textOf)(const XmlNode &))
 {
     if (strings.size() > 1 && t_open) {
         // Language codes are compared without regard to case ("en-GB" and "en-gb" are one language).
-        const QString first = strings.first().attribute(languageAttribute);
+        const QString first = languageOf(strings.first());
         const QString firstText = textOf(strings.first()).simplified();
         QList<LeftOut> leftOut;
         for (qsizetype i = 1; i < strings.size(); ++i) {
@@ -130,7 +130,7 @@ QString LeftOutStrings::firstString(const QString &element, const QList<XmlNode>
             const QString text = textOf(strings.at(i));
             if (text.simplified() == firstText)
                 continue;
-            const QString language = strings.at(i).attribute(languageAttribute);
+            const QString language = languageOf(strings.at(i));
             ReadCheck::named(strings.at(i));
             leftOut.append({languageName(language), text, language.compare(first, Qt::CaseInsensitive) == 0,
                             firstText});

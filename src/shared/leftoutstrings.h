@@ -29,10 +29,10 @@ public:
     LeftOutStrings &operator=(const LeftOutStrings &) = delete;
 
     // The text of the first of an element's strings (as `textOf` takes a node's text), noting the others
-    // with the language their attribute names and their text, under the element as the notices name it
+    // with their language (as `languageOf` reads it) and their text, under the element as the notices name it
     // ("<general> title"). Empty without strings.
-    static QString firstString(const QString &element, const QList<XmlNode> &strings, const QString &languageAttribute,
-                               QString (*textOf)(const XmlNode &));
+    static QString firstString(const QString &element, const QList<XmlNode> &strings,
+                               QString (*languageOf)(const XmlNode &), QString (*textOf)(const XmlNode &));
 
 private:
     struct LeftOut {

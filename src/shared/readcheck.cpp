@@ -443,8 +443,9 @@ private:
     // A vocabulary whose value the record does not keep in its field is named whole, for the reason it is
     // not kept: left out with the element around it, outside the editor's list, or, a value of the list,
     // a field of one value that holds another. A value the field keeps that is outside the list is named as
-    // well: the export writes it with the writers' own source, whose list does not hold it (a classification,
-    // written as it stands, keeps its own source).
+    // well, also where it stands among repeats of its field: the export writes it with the writers' own source,
+    // whose list does not hold it (a classification, written as it stands, keeps its own source). It is quoted
+    // once for its field, whatever else holds the same value.
     bool valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRule &rule)
     {
         const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
@@ -454,9 +455,13 @@ private:
         const bool listed = std::any_of(rule.values.begin(), rule.values.end(),
                                         [&text](const char *v) { return text == QLatin1String(v); });
         if (m_held.keeps(rule.path, text)) {
-            if (!listed && m_category != readers::Category::Classification && m_read && m_repeated.isNull() &&
-                !withoutPerson())
-                unsupportedValue(vocabulary, text);
+            if (!listed && m_category != readers::Category::Classification && m_read && !withoutPerson()) {
+                const QString key = QLatin1String(rule.path) + QLatin1Char('\n') + text;
+                if (!m_keptOutsideList.contains(key)) {
+                    m_keptOutsideList.insert(key);
+                    unsupportedValue(vocabulary, text);
+                }
+            }
             return false;
         }
         noteLanguages(vocabulary, path);
@@ -558,7 +563,10 @@ private:
             if (const QString text = nodeText(element).simplified();
                 !text.isEmpty() && text != QLatin1String(m_tables.vocabularySource))
                 m_otherSourceKept = true;
-        if (const QString language = element.attribute(QLatin1String(m_tables.languageAttribute)).trimmed();
+        const bool lomString = element.localName() == QLatin1String("string");
+        if (const QString language =
+                element.attribute(lomString ? QStringLiteral("language") : QLatin1String(m_tables.languageAttribute))
+                    .trimmed();
             !language.isEmpty())
             m_keptLanguages.insert(language.toLower());
         for (const XmlNode &c : element.elements())
@@ -637,13 +645,15 @@ private:
         }
     }
 
-    // The language an element's attribute gives; one written as the last one was is passed over at once.
+    // The language an element's attribute gives; one written as the last one was is passed over at once. A
+    // string of the IEEE LOM form gives it in its language attribute, in either binding's record.
     void noteLanguageOf(const XmlNode &element)
     {
+        const bool lomString = element.raw()->name && xmlStrEqual(element.raw()->name, BAD_CAST "string");
         for (xmlAttrPtr a = element.raw()->properties; a; a = a->next) {
             const QByteArrayView name(reinterpret_cast<const char *>(a->name));
             const QByteArrayView prefix(a->ns && a->ns->prefix ? reinterpret_cast<const char *>(a->ns->prefix) : "");
-            const bool language = prefix.isEmpty() ? name == m_languageAttribute
+            const bool language = prefix.isEmpty() ? name == m_languageAttribute || (lomString && name == "language")
                                                    : m_languageAttribute.size() == prefix.size() + 1 + name.size() &&
                                                          m_languageAttribute.startsWith(prefix) &&
                                                          m_languageAttribute.at(prefix.size()) == ':' &&
@@ -658,7 +668,8 @@ private:
             m_lastLanguage = value.toByteArray();
             // An attribute of one text, as nearly all are, is taken as it stands.
             noteLanguage(a->children && a->children->next
-                             ? element.attribute(QLatin1String(m_tables.languageAttribute))
+                             ? element.attribute(prefix.isEmpty() ? QString::fromUtf8(name)
+                                                                  : QLatin1String(m_tables.languageAttribute))
                              : QString::fromUtf8(value));
             return;
         }
@@ -704,6 +715,7 @@ private:
     bool m_hasPerson = false;
     NamedLine m_unsupported;
     QSet<const void *> m_valuesNamed;
+    QSet<QString> m_keptOutsideList; // the kept values outside their lists named, by vocabulary and value
     NamedLine m_repeats;
     NamedLine m_withoutPersons;
     NamedLine m_vCardLines;

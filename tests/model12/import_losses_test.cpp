@@ -482,6 +482,67 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {"Each of these fields holds one value. Repeated elements left out of your imported file: <lifecycle> "
           "status: \"Draft\"\r\rThe export writes every vocabulary with the source \"LOMv1.0\". Sources of your "
           "imported file that are not kept: \"LOM-ESv1.0\" (2 values)"}},
+        {"a title in the IEEE LOM form, in two strings: the first is the title",
+         {},
+         {},
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<general> title (es)\r\rEvery language is written as \"x-none\". Languages of your imported file that are not "
+          "kept: en, es"},
+         lom({}, "<general><title><string language=\"en\">Golf Explained</string><string language=\"es\">Explic\u00f3 "
+                 "Golf</string></title></general>"),
+         "Golf Explained"},
+        {"a namespace written wrong after its known beginning",
+         {},
+         {},
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: \"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\""},
+         "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\"><general><title>" + lang("x-none", "Shape") +
+             "</title></general></lom>"},
+        {"two contexts whose kept one is outside its list",
+         {},
+         "<educational>" + vocabulary("context", "LOMv1.0", "Higher Education") +
+             vocabulary("context", "LOMv1.0", "University Undergraduate") + "</educational>",
+         {"Unsupported value found in your imported file <educational>: context \"University Undergraduate\"\r\rEach of "
+          "these fields holds one value. Repeated elements left out of your imported file: <educational> context: "
+          "\"Higher Education\""}},
+        {"a kept value outside its list held again by a repeat, a contribution without a person and a later category",
+         {},
+         "<lifecycle>" + contribute("Creator", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "<contribute>" +
+             vocabulary("role", "LOMv1.0", "Creator") + "</contribute></lifecycle><educational>" +
+             vocabulary("context", "LOMv1.0", "Preschool") + vocabulary("context", "LOMv1.0", "Preschool") +
+             "</educational><lifecycle>" + contribute("Creator", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"Creator\"; <educational>: context "
+          "\"Preschool\""}},
+        {"a second lom holding only a general element of another IMS Meta-Data namespace: one more record",
+         {},
+         {},
+         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in metadata"},
+         "<metadata>" + lom({}, "<general><title>" + lang("x-none", "Shape") + "</title></general>") +
+             lom({}, "<general xmlns=\"http://www.imsglobal.org/xsd/imsmd_v1p2\"><title>" + lang("x-none", "Other") +
+                         "</title></general>") + "</metadata>"},
+        {"a second record of the first one's namespace written wrong: one more record",
+         {},
+         {},
+         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in metadata\r\r"
+          "The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: \"http://www.imsglp1\""},
+         "<metadata><lom xmlns=\"http://www.imsglp1\"><general><title>" + lang("x-none", "Shape") +
+             "</title></general></lom><lom xmlns=\"http://www.imsglp1\"><general><title>" + lang("x-none", "Other") +
+             "</title></general></lom></metadata>"},
+        {"lom elements holding an extension alone, on several lines, or a general element of another namespace",
+         {},
+         {},
+         {},
+         "<metadata>" + lom({}, "\n   <o:ext xmlns:o=\"urn:x\">\n      <o:title>OTHER</o:title>\n   </o:ext>\n") +
+             lom({}, "<o:general xmlns:o=\"urn:x\"><o:title>OTHER</o:title></o:general>") +
+             lom({}, "<general><title>" + lang("x-none", "Shape") + "</title></general>") + "</metadata>"},
+        {"a manifest without an identifier: the further record stands in its metadata",
+         {},
+         {},
+         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in metadata"},
+         "<manifest xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"><metadata>" +
+             lom({}, "<general><title>" + lang("x-none", "Shape") + "</title></general>") +
+             lom({}, "<general><title>" + lang("x-none", "Other") + "</title></general>") + "</metadata></manifest>"},
         {"a classification in x-none beside general strings in Spanish",
          "<description>" + lang("es", "C\u00e9lulas") + "</description>",
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
@@ -509,8 +570,12 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         for (const Notice &n : opened.notices)
             notices << n.text;
         EXPECT_EQ(notices.join(u'\n').toStdString(), row.notices.join(u'\n').toStdString());
-        // Exported, it keeps what the notices do not name.
+        // Exported, it keeps what the notices do not name; its export, opened, names nothing this opening did not.
         EXPECT_EQ(unnamedLossesOfExport(binding(), dialogs, path(QStringLiteral("shape.xml")), opened.notices),
+                  QStringList());
+        const LoadedMetadata loaded = loadMetadataFile12(path(QStringLiteral("shape.xml")));
+        EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
+                                        path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());
     }
     // A classification read back with taxon paths of two sources keeps the last source and names the other.

@@ -374,8 +374,12 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
         for (const Notice &n : opened.notices)
             notices << n.text;
         EXPECT_EQ(notices.join(u'\n').toStdString(), row.notices.join(u'\n').toStdString());
-        // Exported, it keeps what the notices do not name.
+        // Exported, it keeps what the notices do not name; its export, opened, names nothing this opening did not.
         EXPECT_EQ(unnamedLossesOfExport(binding(), dialogs, path(QStringLiteral("shape.xml")), opened.notices),
+                  QStringList());
+        const LoadedMetadata loaded = loadMetadataFile2004(path(QStringLiteral("shape.xml")));
+        EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
+                                        path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());
     }
     // A classification read back shows one description and one purpose.

@@ -70,7 +70,7 @@ TEST(LeftOutStrings, TheNoticeQuotesTheBeginningOfEachStringLeftOut)
         {
             LeftOutStrings open(notices);
             EXPECT_EQ(LeftOutStrings::firstString(QStringLiteral("<general> title"), doc.documentElement().elements(),
-                                                  QStringLiteral("language"), textOf),
+                                                  [](const XmlNode &s) { return s.attribute(QStringLiteral("language")); }, textOf),
                       row.first);
         }
         ASSERT_EQ(notices.size(), 1);

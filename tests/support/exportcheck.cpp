@@ -52,7 +52,11 @@ void collect(const XmlNode &element, QStringList names, QStringList shown, Held 
     names << element.localName();
     shown << element.name();
     held = ruleFor(tables, names, held);
-    const QString language = element.attribute(QLatin1String(tables.languageAttribute)).trimmed();
+    // A string of the IEEE LOM form gives its language so in either binding's record.
+    const QString language =
+        element.attribute(element.localName() == QLatin1String("string") ? QStringLiteral("language")
+                                                                          : QLatin1String(tables.languageAttribute))
+            .trimmed();
     if (!language.isEmpty())
         languages << language;
     if (held == Held::Language) {
@@ -288,6 +292,30 @@ QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs
     return written ? unnamedLosses(*loaded.document, exported, binding.tables, notices) : QStringList{"not exported"};
 }
 
+QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs &dialogs, const XmlDocument &document,
+                                  const Notices &first, const QDate &day, const QString &folder,
+                                  const QHash<QString, const char *> &expected)
+{
+    Notices ignored;
+    const QString own = exportAnswered(binding, dialogs, document, ignored, day);
+    const QString path = folder + QStringLiteral("/own.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {QStringLiteral("not written")};
+    out.write(own.toUtf8());
+    out.close();
+    LoadedMetadata again = binding.load(path);
+    if (!again.document)
+        return {QStringLiteral("not opened")};
+    Notices told = again.notices;
+    exportAnswered(binding, dialogs, *again.document, told, day);
+    QStringList added;
+    for (const Notice &n : told)
+        if (!expected.contains(n.text) && !namedAtFirst(n.text, first))
+            added << n.text;
+    return added;
+}
+
 void expectEveryLossNamed(const OpeningBinding &binding, ScriptedDialogs &dialogs, const QString &folder,
                           const QHash<QString, const char *> &expected)
 {
@@ -310,22 +338,10 @@ void expectEveryLossNamed(const OpeningBinding &binding, ScriptedDialogs &dialog
         EXPECT_TRUE(losses.isEmpty()) << losses.join(u'\n').toStdString();
 
         // The program's own file, written on any day, opens without a word.
-        for (const QDate &day : {QDate::currentDate(), QDate::currentDate().addDays(-1)}) {
-            Notices first;
-            const QString own = openAndExport(*loaded.document, first, day);
-            const QString path = folder + QStringLiteral("/own.xml");
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(own.toUtf8());
-            out.close();
-            LoadedMetadata again = binding.load(path);
-            ASSERT_TRUE(again.document) << day.toString(Qt::ISODate).toStdString();
-            Notices told = again.notices;
-            openAndExport(*again.document, told, day);
-            for (const Notice &n : told)
-                EXPECT_TRUE(expected.contains(n.text) || namedAtFirst(n.text, notices)) << day.toString(Qt::ISODate).toStdString() << ": "
-                                                        << n.text.toStdString();
-        }
+        for (const QDate &day : {QDate::currentDate(), QDate::currentDate().addDays(-1)})
+            EXPECT_EQ(namedOnlyWhenReopened(binding, dialogs, *loaded.document, notices, day, folder, expected),
+                      QStringList())
+                << day.toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -43,6 +43,13 @@ struct OpeningBinding {
 QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs &dialogs, const QString &path,
                                   const Notices &notices);
 
+// The notices of the document's export, written on the day given into `folder` and opened, that are not
+// `expected` (each with the reason the program's own file is told it) nor values outside their lists that
+// the first opening (`first`) named: an export names nothing its first opening did not.
+QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs &dialogs, const XmlDocument &document,
+                                  const Notices &first, const QDate &day, const QString &folder,
+                                  const QHash<QString, const char *> &expected = {});
+
 // Opens each of recordsToOpen() that the binding reads, exports it with "Continue?" answered Yes, and fails
 // for every text of the file the export does not hold that its notices do not name. Then it opens the
 // export, written today and once more a day before, into `folder`, and fails for every notice that opening
