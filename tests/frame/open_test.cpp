@@ -182,6 +182,15 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
          "<metadata><lom xmlns=\"urn:foreign\"><general/></lom><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">" +
              title2004 + "</lom></metadata>",
          true, "SCORM 2004"},
+        {"a LOM record in no namespace", "12", "<lom>" + title2004 + "</lom>", true, "SCORM 2004"},
+        {"a LOM record in the draft binding's namespace", "2004",
+         "<lom xmlns=\"http://ltsc.ieee.org/xsd/lomv1.0\">" + title2004 + "</lom>", false, "SCORM 2004"},
+        {"a SCORM 1.2 record whose namespace is written wrong after its known beginning", "2004",
+         "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\">" + title12 + "</lom>", true, "SCORM 1.2"},
+        {"a SCORM 1.2 record whose title is in two strings of the LOM form", "2004",
+         "<lom " + ims + "><general><title><string language=\"en\">Shape</string><string language=\"es\">Forma</string>"
+                         "</title></general></lom>",
+         true, "SCORM 1.2"},
         {"a SCORM 1.2 record that mentions SCORM_CAM_v1.3", "12",
          "<lom " + ims + "><general><title><langstring>Shape</langstring></title><description><langstring>"
                          "SCORM_CAM_v1.3</langstring></description></general></lom>",

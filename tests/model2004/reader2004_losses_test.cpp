@@ -82,6 +82,12 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
                    .arg(count - 1) +
                places.join(QStringLiteral(", ")) + (count > 21 ? QStringLiteral(", \u2026 (%1 in all)").arg(count - 1) : "");
     };
+    // A record of the IEEE LOM form whose general, lifeCycle, metaMetadata and educational the editor reads.
+    const QString lomBody = "<general><identifier><catalog>URI</catalog><entry>G-1</entry></identifier><title><string>"
+                            "Shape</string></title></general><lifeCycle><version><string>1.0</string></version>"
+                            "</lifeCycle><metaMetadata>" + contribution("creator", "Cy", {}) +
+                            "</metaMetadata><educational><typicalLearningTime><duration>PT1H</duration>"
+                            "</typicalLearningTime></educational>";
     const QString description = QStringLiteral("The learners will each make a business card ");
     // The 150 characters that two descriptions of one series begin with.
     const QString series = QStringLiteral("Recurso educativo abierto ").repeated(5) + QStringLiteral("para el alumnado de ");
@@ -353,6 +359,28 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              vocabulary("name", "LOMv1.0", "ms-windows") +
              "<minimumVersion>95</minimumVersion></orComposite></requirement></technical>",
          {"Values left out of your imported file: <technical> requirement/orComposite/minimumVersion: \"95\""}},
+        {"a LOM record in no namespace that does not name SCORM_CAM_v1.3",
+         {},
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
+          "imported file: no namespace"},
+         "<lom>" + lomBody + "</lom>"},
+        {"a LOM record in the draft binding's namespace",
+         {},
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
+          "imported file: \"http://ltsc.ieee.org/xsd/lomv1.0\""},
+         "<lom xmlns=\"http://ltsc.ieee.org/xsd/lomv1.0\">" + lomBody + "</lom>"},
+        {"two contexts of the Spanish profile whose kept one is outside its list",
+         "</general><educational>" + vocabulary("context", "LOM-ESv1.0", "presencial") +
+             vocabulary("context", "LOM-ESv1.0", "classroom") + "</educational>",
+         {"Unsupported value found in your imported file <educational>: context \"classroom\"\r\rEach of these fields "
+          "holds one value. Repeated elements left out of your imported file: <educational> context: \"presencial\"\r\r"
+          "The export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported file that are not "
+          "kept: \"LOM-ESv1.0\" (1 value)"}},
+        {"sources of a taxon path and of a classification in LOMv1.0 keep no source of their own",
+         sources() + "<classification>" + vocabulary("purpose", "LOMv1.0", "discipline") +
+             "<taxonPath><source><string>ACM</string></source><taxon><id>1</id></taxon></taxonPath></classification>",
+         {"The export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported file that are not "
+          "kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
         {"a record of the Spanish profile whose classification, written as it stands, keeps its source",
          sources() + "<classification>" + vocabulary("purpose", "LOM-ESv1.0", "discipline") + "</classification>",
          {"The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources "
