@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
 #include <functional>
 
 namespace ts {
@@ -203,10 +204,10 @@ struct GeneralTagFound {
     QString namespaceUri;
 };
 
-// The first start tag of an element named general, whatever its prefix and attributes.
-GeneralTagFound firstGeneralTag(const QString &text)
+// Hands every start tag of the text to visit with the start tags of the elements it stands in, outermost
+// first, until visit answers false.
+void scanStartTags(const QString &text, const std::function<bool(const Tag &, const QList<Tag> &)> &visit)
 {
-    GeneralTagFound found;
     QList<Tag> open;
     scanTags(text, [&](const Tag &tag) {
         if (tag.isEnd) {
@@ -214,13 +215,23 @@ GeneralTagFound firstGeneralTag(const QString &text)
                 open.removeLast();
             return true;
         }
-        if (localPart(tag.name) == QLatin1String("general")) {
-            found = {tag.start, namespaceOf(tag, open)};
+        if (!visit(tag, open))
             return false;
-        }
         if (!tag.isEmpty)
             open.append(tag);
         return true;
+    });
+}
+
+// The first start tag of an element named general, whatever its prefix and attributes.
+GeneralTagFound firstGeneralTag(const QString &text)
+{
+    GeneralTagFound found;
+    scanStartTags(text, [&](const Tag &tag, const QList<Tag> &open) {
+        if (localPart(tag.name) != QLatin1String("general"))
+            return true;
+        found = {tag.start, namespaceOf(tag, open)};
+        return false;
     });
     return found;
 }
@@ -307,19 +318,11 @@ bool isScorm2004Document(const QString &text)
         return false;
     // In a namespace that does not tell the binding, or in none, the record goes by its elements' names.
     bool lomNames = false;
-    QList<Tag> open;
-    scanTags(text, [&](const Tag &tag) {
-        if (tag.isEnd) {
-            if (!open.isEmpty())
-                open.removeLast();
-            return true;
-        }
+    scanStartTags(text, [&](const Tag &tag, const QList<Tag> &open) {
         const QString name = localPart(tag.name);
-        lomNames = (name == QLatin1String("lifeCycle") || name == QLatin1String("metaMetadata") ||
-                    name == QLatin1String("string")) &&
+        lomNames = std::any_of(std::begin(kLomElementNames), std::end(kLomElementNames),
+                               [&name](const char *lom) { return name == QLatin1String(lom); }) &&
                    namespaceOf(tag, open) == generalNamespace;
-        if (!tag.isEmpty)
-            open.append(tag);
         return !lomNames;
     });
     return lomNames;

@@ -171,7 +171,7 @@ bool isScorm2004Record(const MetadataRecord &record) {
         return false;
     if (record.knownNamespace())
         return record.ns() == kLomNamespace;
-    for (const char *name : {"lifeCycle", "metaMetadata", "string"})
+    for (const char *name : kLomElementNames)
         if (!recordElementsNamed(record, name).isEmpty())
             return true;
     return false;

@@ -38,6 +38,10 @@ struct MetadataRecord {
 // Meta-Data one or an IEEE LOM one.
 bool isMetadataNamespace(QByteArrayView ns);
 
+// The names of elements that only a record of the IEEE LOM form holds: a record whose namespace does not tell
+// its binding is a SCORM 2004 one when it holds one of them.
+inline constexpr const char *kLomElementNames[] = {"lifeCycle", "metaMetadata", "string"};
+
 // Whether a record of the namespace is of one binding whatever its form: IMS Meta-Data 1.2's (imsmd_rootv1p2p1 or
 // imsmd_v1p2, at imsglobal.org or imsproject.org) or IEEE LOM's.
 bool tellsBinding(QByteArrayView ns);
