@@ -226,12 +226,15 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
 
 MetadataEditor &FrmMain::showEditorOf(Binding binding)
 {
+    // An editor that takes the place of the other binding's leaves the main window where and as large as it is,
+    // which the user may have chosen; one made for it is fitted to the area.
+    const bool switching = editorLoaded(otherBinding(binding)) && editorWindow(otherBinding(binding)).isShownChild();
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
     if (editor.childState() & Qt::WindowMinimized)
         editor.setChildState(Qt::WindowMaximized);
-    editor.showChild();
+    editor.showChild(switching ? MdiChild::Room::KeepWindow : MdiChild::Room::GrowWindow);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);
     return editor;
