@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -230,4 +231,32 @@ TEST_F(WindowSize, AFrameIsTheRoomAroundTheWindowOnceTheWindowSystemHasFramedIt)
     const QRect whole = window.geometry().marginsAdded(rows[1].second);
     EXPECT_LE((whole.center() - window.screen()->availableGeometry().center()).manhattanLength(), 1);
     setWindowFrameSource({});
+}
+
+// A message box, really shown: its title shows whole, the box made as wide as the title needs where its text
+// alone would leave it narrower, and no wider than its text needs under a short title.
+TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
+{
+    QtDialogs real;
+    setDialogs(&real);
+    const struct {
+        const char *title, *text;
+        bool widenedByTitle;
+    } rows[] = {
+        {"Batch Generate", "No file selected", true},
+        {"Tagsmith", "The XML text has changes that are not saved.\rDo you wish to save them first?", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        int width = 0, textWidth = 0, textNeeds = 0;
+        onNextModal([&](QWidget *box) {
+            if (const QLabel *text = find<QLabel>(box, QStringLiteral("qt_msgbox_label")))
+                std::tie(width, textWidth, textNeeds) = std::tuple(box->width(), text->width(), text->sizeHint().width());
+            box->findChild<QPushButton *>()->click();
+        });
+        EXPECT_EQ(msgBox(QLatin1String(row.text), Buttons::Ok, Icon::None, QLatin1String(row.title)), Answer::Ok);
+        EXPECT_GE(width, captionWidth(QLatin1String(row.title)));
+        EXPECT_EQ(textWidth > textNeeds, row.widenedByTitle) << textWidth << " " << textNeeds;
+    }
+    setDialogs(&dialogs);
 }
