@@ -49,7 +49,8 @@ void setUpCombo(QComboBox *combo)
 }
 
 // A tab's page: its fields show as laid out where the window has room for them, and scroll inside the tab
-// where the window is lower than they are, so that the window never needs to reach past the screen.
+// where the window is lower or narrower than they are, so that the window never needs to reach past the screen,
+// nor past the main window's area that the other binding's editor was fitted to.
 class TabPage : public QScrollArea {
 public:
     explicit TabPage(QWidget *fields)
@@ -64,11 +65,6 @@ public:
     }
     // The fields' own size; a scroll area's hint is otherwise held to a few dozen lines of text.
     QSize sizeHint() const override { return widget()->sizeHint(); }
-    // As wide as the fields need, and only a few lines high.
-    QSize minimumSizeHint() const override
-    {
-        return {widget()->minimumSizeHint().width(), QScrollArea::minimumSizeHint().height()};
-    }
 };
 
 } // namespace

@@ -141,13 +141,18 @@ QString FrmDocument::text() const { return boxText(m_rtfXMLOutput); }
 void FrmDocument::setText(const QString &text)
 {
     setBoxText(m_rtfXMLOutput, text);
+    m_rtfXMLOutput->document()->setModified(false);
     // The window may change state (maximised by the area, brought back from minimised) after its text was put
     // in: the text still shows from its first line.
     m_rtfXMLOutput->showFromStart();
 }
 
+bool FrmDocument::isModified() const { return m_rtfXMLOutput->document()->isModified(); }
+
 void FrmDocument::showWrittenText(const QString &written)
 {
+    // The text shown is the file's, also once the stretch below is changed: no change of the user's.
+    m_rtfXMLOutput->document()->setModified(false);
     const QString shown = text();
     qsizetype from = 0;
     while (from < shown.size() && from < written.size() && shown.at(from) == written.at(from))
@@ -168,6 +173,7 @@ void FrmDocument::showWrittenText(const QString &written)
     cursor.setPosition(static_cast<int>(from));
     cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
     cursor.insertText(written.mid(from, written.size() - tail - from));
+    m_rtfXMLOutput->document()->setModified(false);
 }
 
 void FrmDocument::setFilePath(const QString &path)

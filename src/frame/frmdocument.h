@@ -28,12 +28,15 @@ public:
     QPlainTextEdit *rtfXMLOutput() const;
     QToolBar *tlbrXmlEdit() const { return m_tlbrXmlEdit; }
 
-    // The text of the box, and what the main window's commands use of it.
+    // The text of the box, and what the main window's commands use of it. Text put in is no change of the user's.
     QString text() const;
     void setText(const QString &text);
+    // Whether the user has changed the text since it was put in or last saved; undoing back to that text is no
+    // change.
+    bool isModified() const;
     // After its text was written to a file as `written`, which differs from it in a stretch near its start
     // (the encoding its declaration names): the box shows the written text, changed only in that stretch, so
-    // that the caret, the view and what can be undone stay.
+    // that the caret, the view and what can be undone stay. The text shown is then the saved one.
     void showWrittenText(const QString &written);
     // The file the text was opened from or last saved as; empty for a text that has no file yet (an export).
     // The caption follows it: the file's name, or "XML Edit" for a text without a file.

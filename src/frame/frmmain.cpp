@@ -439,6 +439,10 @@ bool FrmMain::MDIForm_QueryUnload()
     try {
         if (msgBox(QStringLiteral("Are you sure you want to exit?"), Buttons::YesNo) != Answer::Yes)
             return false;
+        // Text typed into the XML text window would be lost: it is offered for saving first, before the editors
+        // offer to keep their records as templates, and a Cancel there calls the exit off before any of them asks.
+        if (offerToSaveDocumentText() == UnsavedText::Kept)
+            return false;
         // Every other window of the program, the children first; an editor may offer to save its record
         // as a template and may call the close off. Nothing is unloaded before every child has agreed:
         // a close called off leaves every window with its text as it was.

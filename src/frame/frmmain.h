@@ -126,6 +126,15 @@ private:
     bool hasActiveChild() const;
     // Writes the XML text window's text to the file; false (after saying so) when it could not be written.
     bool saveDocument(FrmDocument &document, const QString &path);
+    // Saves the XML text window's text as File > Save does: into its file, or, for a text without one, as Save As
+    // does, into the file the user chooses. False when it was not saved (the choice cancelled, or the write
+    // failed and said so).
+    bool saveDocumentText(FrmDocument &document);
+    bool saveDocumentAs(FrmDocument &document);
+    // What became of the XML text window's text when a step was about to drop or replace it: the user is asked
+    // to save what they changed in it and did not save. Kept calls the step off.
+    enum class UnsavedText { None, Dropped, Saved, Kept };
+    UnsavedText offerToSaveDocumentText();
     // Copies the chosen file to the hand-over file of batch and names it beside it; false (after saying why)
     // when it could not, or when the file is larger than the editors open.
     bool writeHandOver(const QString &source);

@@ -123,40 +123,63 @@ bool FrmMain::saveDocument(FrmDocument &document, const QString &path)
 
 void FrmMain::mnuFileSave_Click()
 {
-    FrmDocument *document = activeDocument();
-    if (!document)
-        return;
-    // A text that has no file yet (an export) is saved under a name the user chooses.
-    if (document->filePath().isEmpty())
-        mnuFileSaveAs_Click();
-    else
-        saveDocument(*document, document->filePath());
+    if (FrmDocument *document = activeDocument())
+        saveDocumentText(*document);
 }
 
 void FrmMain::mnuFileSaveAs_Click()
 {
-    FrmDocument *document = activeDocument();
-    if (!document)
-        return;
+    if (FrmDocument *document = activeDocument())
+        saveDocumentAs(*document);
+}
+
+bool FrmMain::saveDocumentText(FrmDocument &document)
+{
+    // A text that has no file yet (an export) is saved under a name the user chooses.
+    if (document.filePath().isEmpty())
+        return saveDocumentAs(document);
+    return saveDocument(document, document.filePath());
+}
+
+bool FrmMain::saveDocumentAs(FrmDocument &document)
+{
     try {
         FileDialogOptions options;
         options.title = QStringLiteral("Save As");
         options.filter = QStringLiteral("XML Files (*.xml)|*.xml");
-        const QFileInfo current(document->filePath());
-        options.initialDir = document->filePath().isEmpty() ? dataFolder() : current.absolutePath();
+        const QFileInfo current(document.filePath());
+        options.initialDir = document.filePath().isEmpty() ? dataFolder() : current.absolutePath();
         options.fileName = current.fileName();
         const std::optional<QString> chosen = dialogs().saveFile(options);
         if (!chosen || chosen->isEmpty())
-            return;
+            return false;
         // The caption and the window's file change only once the text is in the file.
-        if (!saveDocument(*document, *chosen))
-            return;
-        document->setFilePath(*chosen);
+        if (!saveDocument(document, *chosen))
+            return false;
+        document.setFilePath(*chosen);
         // The record is in that file now.
         m_lblCurFile->setText(getFileName(*chosen));
+        return true;
     } catch (const std::exception &) {
         msgBox(QStringLiteral("Your file may not have been saved."), Buttons::Ok, Icon::Exclamation,
                QStringLiteral("File Save Interrupted"));
+        return false;
+    }
+}
+
+FrmMain::UnsavedText FrmMain::offerToSaveDocumentText()
+{
+    if (!frmDocumentLoaded() || !frmDocument().isModified())
+        return UnsavedText::None;
+    switch (msgBox(QStringLiteral("The XML text has changes that are not saved.\rDo you wish to save them first?"),
+                   Buttons::YesNoCancel, Icon::Exclamation, QStringLiteral("Save Changes?"))) {
+    case Answer::Yes:
+        // A save that did not happen keeps the text, as Cancel does.
+        return saveDocumentText(frmDocument()) ? UnsavedText::Saved : UnsavedText::Kept;
+    case Answer::No:
+        return UnsavedText::Dropped;
+    default:
+        return UnsavedText::Kept;
     }
 }
 

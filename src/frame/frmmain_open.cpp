@@ -47,6 +47,12 @@ QString defaultTemplateQuestion(const QString &name, Binding templateBinding, Bi
 // The name part of a path: after its last separator, the whole path when there is none.
 QString namePart(const QString &path) { return getFileName(path); }
 
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 void problemLoading(const QString &text)
 {
     msgBox(text, Buttons::Ok, Icon::Exclamation, QStringLiteral("Problem Loading File"));
@@ -113,23 +119,39 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
             return true;
         }
 
-        const std::optional<DecodedText> decoded = readFileToOpen(path);
-        if (!decoded)
-            return true;
-        const QString &text = decoded->text;
-
         // The file is read and parsed before anything changes, and the record it is read for tells its binding.
         // One of the other binding that cannot be read is not worth a switch: the editor, the binding and the
         // current file stay, and nothing is asked.
+        std::optional<DecodedText> decoded;
         LoadedMetadata loaded;
-        const Binding binding = loadInItsBinding(text, path, loaded);
-        if (bindingName(binding) != scormVersion) {
-            if (!loaded.parsed()) {
-                showNotices(loaded.notices);
-                if (loaded.headerCut)
-                    showNotices({xmlFileParseNotice(loaded.parseError, path)});
+        Binding binding = Binding::Scorm12;
+        const auto read = [&] {
+            decoded = readFileToOpen(path);
+            if (!decoded)
+                return false;
+            binding = loadInItsBinding(decoded->text, path, loaded);
+            if (bindingName(binding) == scormVersion || loaded.parsed())
                 return true;
-            }
+            showNotices(loaded.notices);
+            if (loaded.headerCut)
+                showNotices({xmlFileParseNotice(loaded.parseError, path)});
+            return false;
+        };
+        if (!read())
+            return true;
+        // A document's text replaces the XML text window's (one that holds no record does not reach it): what the
+        // user changed there is offered for saving first, and a Cancel ends the opening before anything changed.
+        if (!isTemplate && loaded.headerCut) {
+            const UnsavedText unsaved = offerToSaveDocumentText();
+            if (unsaved == UnsavedText::Kept)
+                return true;
+            // Saved into the very file being opened: the opening shows what that file holds now.
+            if (unsaved == UnsavedText::Saved && sameFile(frmDocument().filePath(), path) && !read())
+                return true;
+        }
+        const QString &text = decoded->text;
+
+        if (bindingName(binding) != scormVersion) {
             const QString question =
                 binding == Binding::Scorm2004
                     ? QStringLiteral("You are trying to open a SCORM 2004 XML file using the SCORM 1.2 Editor.\r"
@@ -204,12 +226,15 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
 
 MetadataEditor &FrmMain::showEditorOf(Binding binding)
 {
+    // An editor that takes the place of the other binding's leaves the main window where and as large as it is,
+    // which the user may have chosen; one made for it is fitted to the area.
+    const bool switching = editorLoaded(otherBinding(binding)) && editorWindow(otherBinding(binding)).isShownChild();
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
     if (editor.childState() & Qt::WindowMinimized)
         editor.setChildState(Qt::WindowMaximized);
-    editor.showChild();
+    editor.showChild(switching ? MdiChild::Room::KeepWindow : MdiChild::Room::GrowWindow);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);
     return editor;

@@ -10,7 +10,7 @@ MdiChild::MdiChild(QWidget *parent) : QWidget(parent) {}
 
 QMdiSubWindow *MdiChild::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
-void MdiChild::showChild()
+void MdiChild::showChild(Room room)
 {
     QMdiSubWindow *sub = subWindow();
     const bool created = !sub;
@@ -25,11 +25,12 @@ void MdiChild::showChild()
     }
     show();
     sub->show();
-    // The main window grows, within its screen, to show a new child whole. A child still larger than the
-    // area is made to fit it, down to its smallest size, so that its title bar and buttons stay in view and
-    // its contents scroll inside it.
+    // The main window grows, within its screen, to show a new child whole, unless it keeps its size. A child
+    // still larger than the area is made to fit it, down to its smallest size, so that its title bar and buttons
+    // stay in view and its contents scroll inside it.
     if (created) {
-        frmMain().makeRoomForChildren();
+        if (room == Room::GrowWindow)
+            frmMain().makeRoomForChildren();
         sub->resize(sub->size().boundedTo(frmMain().roomForChildren()).expandedTo(sub->minimumSizeHint()));
     }
     frmMain().mdiArea()->setActiveSubWindow(sub);

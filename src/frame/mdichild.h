@@ -13,8 +13,11 @@ class MdiChild : public QWidget {
 public:
     explicit MdiChild(QWidget *parent = nullptr);
 
+    // Where a child shown for the first time finds its room: the main window grows, within its screen, to show it
+    // whole; or the main window keeps its place and size, and the child is fitted to the area as it stands.
+    enum class Room { GrowWindow, KeepWindow };
     // Shows the child in the main window's area (adding it on first use) and activates it.
-    void showChild();
+    void showChild(Room room = Room::GrowWindow);
     void hideChild();
     bool isShownChild() const;
     Qt::WindowStates childState() const;

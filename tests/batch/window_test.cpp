@@ -164,6 +164,7 @@ TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
         QStringList written = {"a.xml", "b.xml"};
         qint64 templateSize = 0; // the template grows to that size first
         bool readOnlyTarget = false;
+        const char *target = "out"; // the target folder typed
     } rows[] = {
         {{"pics/a.gif", "x/c.gif", "y/c.png", "gone.txt", "pics/b.jpg"},
          {"These files are not generated:\r@/x/c.gif: its metadata file @/out/c.xml would also be written for "
@@ -178,6 +179,11 @@ TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
          "Working off",
          {},
          10 * 1024 * 1024 + 1},
+        // So is a target folder that is a file or is not there: its path is not found.
+        {{"pics/a.gif", "pics/b.jpg"}, {"76::Path not found: @/pics/d.png [Batch Generate]"}, "Working off", {}, 0,
+         false, "pics/d.png"},
+        {{"pics/a.gif", "pics/b.jpg"}, {"76::Path not found: @/nowhere [Batch Generate]"}, "Working off", {}, 0, false,
+         "nowhere"},
         // So is a target folder that no file can be written into, naming it and the system's reason.
         {{"pics/a.gif", "pics/b.jpg", "pics/d.png", "pics/e.png", "x/c.gif", "y/c.png"},
          {"75::Path/File access error: no file can be written into @/out. %1\r\rNothing was written. [Batch Generate]"},
@@ -196,7 +202,7 @@ TEST_F(BatchWindow, FinishGeneratesWhatMayGoAheadAndSumsUp)
         reopen();
         auto *finish = find<QPushButton>(m_window, QStringLiteral("cmdGenerate"));
         const auto button = [finish] { return finish->text() + (finish->isEnabled() ? " on" : " off"); };
-        find<QLineEdit>(m_window, QStringLiteral("txtNewFileLocation"))->setText(path(QStringLiteral("out")));
+        find<QLineEdit>(m_window, QStringLiteral("txtNewFileLocation"))->setText(path(QLatin1String(r.target)));
         for (const QString &file : r.listed)
             m_list()->addItem(path(file));
         QString buttonAtLastMessage;

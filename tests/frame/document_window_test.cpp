@@ -2,8 +2,12 @@
 
 #include "document_fixture.h"
 
+#include "frame/folderlist.h"
 #include "frame/twips.h"
+#include "platform/textfile.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
@@ -202,4 +206,101 @@ TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
         unloadAll();
     }
     EXPECT_EQ(longer, 2);
+}
+
+// Text changed in the window since it was put in or saved is offered for saving before Exit or an opening from the
+// file list drops it; afterwards, what the window shows (none: the program has ended) and what a.xml holds, "+x"
+// being what was typed at the end of its text.
+TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt)
+{
+    const QString ask = QStringLiteral("The XML text has changes that are not saved.\rDo you wish to save them first?");
+    const QString exit = QStringLiteral("Are you sure you want to exit?");
+    const Answer Y = Answer::Yes, N = Answer::No, C = Answer::Cancel;
+    const struct {
+        const char *from, *typed; // "a.xml" opened or an export; typed, "undone": typed and undone
+        const char *steps;        // "exit", or the files clicked in turn
+        QList<Answer> answers;
+        QStringList boxes;
+        const char *shown, *fileA = "a.xml";
+        bool failSave = false;
+    } rows[] = {
+        {"a.xml", "x", "exit", {Y, C}, {exit, ask}, "a.xml+x"},
+        {"a.xml", "x", "exit", {Y, N}, {exit, ask}, nullptr},
+        {"a.xml", "x", "exit", {Y, Y}, {exit, ask}, nullptr, "a.xml+x"},
+        {"a.xml", "x", "b.xml b.xml", {C, C}, {ask, ask}, "a.xml+x"},
+        {"a.xml", "x", "b.xml", {N}, {ask}, "b.xml"},
+        {"a.xml", "x", "b.xml", {Y}, {ask}, "b.xml", "a.xml+x"},
+        {"a.xml", "x", "a.xml", {Y}, {ask}, "a.xml+x", "a.xml+x"}, // the file opened shows what was saved into it
+        // A save that fails, or whose dialog is cancelled (a text without a file), calls the opening off.
+        {"a.xml", "x", "b.xml", {Y}, {ask, "Your file may not have been saved.\r%1: No space left on device"},
+         "a.xml+x", "a.xml", true},
+        {"export", "x", "b.xml", {Y}, {ask}, "export+x"},
+        // Asked before the switch of editors, only when the opening replaces the text, only for a change.
+        {"a.xml", "x", "lom2004.xml", {C}, {ask}, "a.xml+x"},
+        {"a.xml", "x", "empty.xml", {}, {"Problem encountered while opening XML file. This may affect your XML file"},
+         "a.xml+x"},
+        {"export", "", "b.xml", {}, {}, "b.xml"},
+        {"a.xml", "undone", "b.xml", {}, {}, "b.xml"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.steps) + " " + row.typed + " " + std::to_string(row.answers.size()));
+        startMain();
+        const QByteArray a = dataFile(QStringLiteral("../open/scorm12.xml"));
+        const QMap<QString, QByteArray> files{
+            {"a.xml", a},
+            {"b.xml", QByteArray(a).replace("Decimals", "Percents")},
+            {"lom2004.xml", dataFile(QStringLiteral("../open/lom2004.xml"))},
+            {"empty.xml", "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"/>"}}; // no record
+        for (auto file = files.begin(); file != files.end(); ++file)
+            writeFile("xml/" + file.key(), file.value());
+        frmMain().dir1()->setPath(path(QStringLiteral("xml")));
+        const auto textOf = [&files](const QString &shown) {
+            const QString put = shown.section(u'+', 0, 0);
+            return (put == "export" ? QStringLiteral("<lom/>") : QString::fromUtf8(files.value(put))) +
+                   (shown.contains(u'+') ? QStringLiteral("<!--x-->") : QString());
+        };
+        const auto click = [](const QString &file) {
+            QListWidget *list = frmMain().fileList();
+            list->setCurrentItem(list->findItems(file, Qt::MatchExactly).value(0));
+            frmMain().FileList_Click();
+        };
+        if (QByteArray(row.from) == "export") {
+            showXML(QStringLiteral("<lom/>"));
+            doc().showChild();
+        } else {
+            click(QLatin1String(row.from));
+        }
+        keyClick(box(), Qt::Key_End, Qt::ControlModifier);
+        if (*row.typed)
+            typeText(box(), QStringLiteral("<!--x-->"));
+        if (QByteArray(row.typed) == "undone")
+            doc().Undo();
+        dialogs.clear();
+        for (const Answer answer : row.answers) {
+            dialogs.answer(answer);
+            if (answer == Y && QByteArray(row.from) == "export")
+                dialogs.answerText(std::nullopt); // its save dialog
+        }
+        if (row.failSave)
+            failNextWrite(QStringLiteral("a.xml"), 3);
+        for (const QString &step : QString::fromLatin1(row.steps).split(u' '))
+            step == "exit" ? trigger("mnuFileExit") : click(step);
+        processEvents();
+        EXPECT_EQ(dialogs.messages().join(u'|').toStdString(),
+                  QStringList(row.boxes).replaceInStrings("%1", path("xml/a.xml")).join(u'|').toStdString());
+        EXPECT_TRUE(std::all_of(dialogs.calls().begin(), dialogs.calls().end(), [&ask](const DialogCall &c) {
+            return c.text != ask ||
+                   (c.title == "Save Changes?" && c.buttons == Buttons::YesNoCancel && c.icon == Icon::Exclamation);
+        }));
+        EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+        EXPECT_EQ(QString::fromUtf8(readFile("xml/a.xml")).replace("\r\n", "\n"), textOf(row.fileA));
+        ASSERT_EQ(frmMainLoaded(), row.shown != nullptr);
+        if (row.shown) {
+            EXPECT_EQ(doc().text(), textOf(row.shown));
+            const QString name = QString::fromLatin1(row.shown).section(u'+', 0, 0);
+            EXPECT_EQ(frmMain().lblCurFile()->text(), name == "export" ? newFileLabel() : name);
+            EXPECT_EQ(frmMain().scormVersion, QStringLiteral("SCORM 1.2"));
+        }
+        unloadAll();
+    }
 }

@@ -6,6 +6,7 @@
 #include "frame/editors.h"
 #include "frame/frmmetadatadefaultslist.h"
 #include "frame/frmtip.h"
+#include "frame/templates.h"
 #include "lomshift/frmmain.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qtdialogs.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -49,9 +51,10 @@ protected:
 
 TEST_F(WindowSize, EachEditorOpensWholeWithTheSidePane)
 {
-    // Each binding at start, and after "Switch Modes?" Yes for a file of the other binding.
+    // Each binding at start, and after "Switch Modes?" Yes for a file of the other binding, or for a default template
+    // of the other binding that a content file is given (.tsm): a switch keeps the main window's place and size.
     const std::pair<const char *, const char *> runs[] = {
-        {"12", ""}, {"12", "lom2004.xml"}, {"2004", ""}, {"2004", "scorm12.xml"}};
+        {"12", ""}, {"12", "lom2004.xml"}, {"2004", ""}, {"2004", "scorm12.xml"}, {"12", "lom2004.tsm"}};
     for (const auto &[binding, other] : runs) {
         settings(0, 0);
         chooseBinding(QLatin1String(binding), [binding](QWidget *dialog) {
@@ -68,16 +71,31 @@ TEST_F(WindowSize, EachEditorOpensWholeWithTheSidePane)
         FrmMain &main = frmMain();
         EXPECT_TRUE(main.grab().save(QDir::currentPath() + QStringLiteral("/frmMain-%1.png").arg(QLatin1String(binding))));
         if (*other == 's') {
-            // Placed as low as it fits by a window system that reports a larger frame: the window grown for the
-            // SCORM 1.2 editor is brought back onto the screen by that frame.
+            // Placed as low as it fits by a window system that reports a larger frame: there it stays.
             setWindowFrameSource([](const QWidget *) { return QMargins(1, 20, 1, 5); });
-            main.move(main.x(), main.screen()->availableGeometry().bottom() + 1 - 5 - main.height());
+            QRect low = main.geometry();
+            low.moveBottom(main.screen()->availableGeometry().bottom() - 5);
+            main.setGeometry(low);
         }
+        const QRect before = main.geometry();
+        const QString file = QString::fromLatin1(other);
+        const bool tsm = file.endsWith(QLatin1String(".tsm"));
         if (*other) {
-            ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/") + QLatin1String(other)), path(other)));
+            ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/") + (tsm ? QStringLiteral("lom2004.xml") : file)),
+                                    path(tsm ? QStringLiteral("templates/") + file : file)));
             dialogs.answer(Answer::Yes);
-            main.openSelectedFile(false, path(other), false);
+            if (tsm) {
+                QString name = file;
+                setDefaultTemplate(name);
+                writeFile(QStringLiteral("content.html"), "<html/>");
+                main.fileListFilePath = path(QStringLiteral("content.html"));
+                main.passData(QStringLiteral(".html"));
+            } else {
+                main.openSelectedFile(false, path(file), false);
+            }
             processEvents();
+            EXPECT_EQ(main.geometry(), before) << other;
+            EXPECT_EQ(main.scormVersion, QLatin1String(*other == 'l' ? "SCORM 2004" : "SCORM 1.2"));
         }
         // With its title bar and borders: the usual ones where the offscreen window system reports none.
         EXPECT_TRUE(main.screen()->availableGeometry().contains(main.geometry().marginsAdded(frameOrAllowance(&main))))
@@ -213,4 +231,32 @@ TEST_F(WindowSize, AFrameIsTheRoomAroundTheWindowOnceTheWindowSystemHasFramedIt)
     const QRect whole = window.geometry().marginsAdded(rows[1].second);
     EXPECT_LE((whole.center() - window.screen()->availableGeometry().center()).manhattanLength(), 1);
     setWindowFrameSource({});
+}
+
+// A message box, really shown: its title shows whole, the box made as wide as the title needs where its text
+// alone would leave it narrower, and no wider than its text needs under a short title.
+TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
+{
+    QtDialogs real;
+    setDialogs(&real);
+    const struct {
+        const char *title, *text;
+        bool widenedByTitle;
+    } rows[] = {
+        {"Batch Generate", "No file selected", true},
+        {"Tagsmith", "The XML text has changes that are not saved.\rDo you wish to save them first?", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        int width = 0, textWidth = 0, textNeeds = 0;
+        onNextModal([&](QWidget *box) {
+            if (const QLabel *text = find<QLabel>(box, QStringLiteral("qt_msgbox_label")))
+                std::tie(width, textWidth, textNeeds) = std::tuple(box->width(), text->width(), text->sizeHint().width());
+            box->findChild<QPushButton *>()->click();
+        });
+        EXPECT_EQ(msgBox(QLatin1String(row.text), Buttons::Ok, Icon::None, QLatin1String(row.title)), Answer::Ok);
+        EXPECT_GE(width, captionWidth(QLatin1String(row.title)));
+        EXPECT_EQ(textWidth > textNeeds, row.widenedByTitle) << textWidth << " " << textNeeds;
+    }
+    setDialogs(&dialogs);
 }
