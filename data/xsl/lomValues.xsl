@@ -22,7 +22,7 @@
   <xsl:variable name="lom.ns" select="'http://ltsc.ieee.org/xsd/LOM'"/>
   <!-- The namespaces read as IMS Meta-Data 1.2, "||" standing for no namespace. -->
   <xsl:variable name="md.ns"
-      select="'||http://www.imsglobal.org/xsd/imsmd_rootv1p2p1|http://www.imsglobal.org/xsd/imsmd_v1p2|http://www.imsproject.org/xsd/imsmd_rootv1p2p1|'"/>
+      select="'||http://www.imsglobal.org/xsd/imsmd_rootv1p2p1|http://www.imsglobal.org/xsd/imsmd_v1p2|http://www.imsproject.org/xsd/imsmd_rootv1p2p1|http://www.imsproject.org/xsd/imsmd_v1p2|'"/>
   <xsl:variable name="uc" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"/>
   <xsl:variable name="lc" select="'abcdefghijklmnopqrstuvwxyz'"/>
   <xsl:variable name="nl" select="'&#10;'"/>

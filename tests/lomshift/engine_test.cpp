@@ -296,6 +296,14 @@ TEST_F(Engine, OverwritingKeepsABackupAndAFailedWriteKeepsTheOriginal)
     report = run({p("in/none.xml")}, {true, false, {}});
     EXPECT_TRUE(
         report.problemsText().startsWith(u"No file was converted.\r\r%1: not converted. "_s.arg(p("in/none.xml"))));
+    // A file that holds no record has nothing written over it; how it was read is said on its one line.
+    writeFile(u"in/n.xml"_s, "<metadata><foo>Gar\xE7on</foo></metadata>");
+    report = run({p("in/n.xml")}, {true, false, {}});
+    EXPECT_EQ(report.problemsText(), u"No file was converted.\r\r%1: not converted. It holds no general element of a "
+                                     "metadata record. Some bytes of %1 are not valid UTF-8; it is read as "
+                                     "Windows-1252. The first is on line 1."_s.arg(p("in/n.xml")));
+    EXPECT_EQ(readFile(u"in/n.xml"_s), "<metadata><foo>Gar\xE7on</foo></metadata>");
+    EXPECT_FALSE(QFile::exists(p("in/n.xml.bak")));
 }
 
 // Every value of the IMS Meta-Data 1.2 vocabularies (as 1.2 records write them) and its IEEE LOM value, by where
@@ -373,8 +381,11 @@ TEST_F(Engine, EverySCORM12VocabularyValueConvertsToItsLomValue)
         for (const QString &mapping : QString::fromUtf8(row.pairs).split(u';')) {
             const QString from = mapping.section(u'=', 0, 0), to = mapping.section(u'=', 1);
             SCOPED_TRACE(from.toStdString());
-            writeFile(u"v.xml"_s, u"<lom xmlns='%1'>%2</lom>"_s.arg(QLatin1String(kImsMd12Namespace),
-                                                                 QString::fromUtf8(row.record12).replace(u'@', pair).arg(from))
+            // A record is one with a general element.
+            const QString record12 = QString::fromUtf8(row.record12).replace(u'@', pair).arg(from);
+            writeFile(u"v.xml"_s, u"<lom xmlns='%1'>%2%3</lom>"_s
+                                      .arg(QLatin1String(kImsMd12Namespace),
+                                           record12.startsWith(u"<general>"_s) ? QString() : u"<general/>"_s, record12)
                                       .toUtf8());
             XmlDocument doc;
             ASSERT_TRUE(doc.loadXML(c.doConversion(p("v.xml")).text));
