@@ -204,7 +204,20 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                                     "type=\"webcontent\" href=\"a.html\" adlcp:scormType=\"asset\"><metadata>%1"
                                     "</metadata></resource></resources></manifest>"_s.arg(inlineCells),
          problems + unknown12 + u"\"urn:x\""_s},
-        // A lom of another namespace that an item holds as an extension is carried as that extension.
+        // An IEEE LOM record is SCORM 2004's already: carried as it stands; a LOM lom whose only general is of IMS
+        // Meta-Data 1.2 is that record, converted. A lom of another namespace that an item holds as an extension
+        // is carried as that extension.
+        {"Manifest",
+         u"<manifest identifier='M' xmlns='%1'><metadata><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><general><title>"
+         "<string language='en'>Cells</string></title></general></lom></metadata></manifest>"_s.arg(cp),
+         manifestHead.arg(lomXsd) + u"<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string "
+                                    "language=\"en\">Cells</string></title></general></lom></metadata><organizations/>"
+                                    "<resources/></manifest>"_s,
+         {}},
+        {"Manifest",
+         u"<manifest identifier='M' xmlns='%1'><metadata><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><general xmlns='%2'>"
+         "%3</general></lom></metadata></manifest>"_s.arg(cp, md, title),
+         manifestHead.arg(lomXsd) + inlineCells + u"</metadata><organizations/><resources/></manifest>"_s, {}},
         {"Manifest",
          u"<manifest identifier='M' xmlns='%1'><organizations><organization identifier='O'><item identifier='I'><title>"
          "One</title><x:lom xmlns:x='urn:x'><x:general><x:title>Cells</x:title></x:general></x:lom></item>"
