@@ -1,8 +1,10 @@
 #include "leftout.h"
 
 #include "platform/xmldocument.h"
+#include "shared/noticelines.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringTokenizer>
 #include <libxml/tree.h>
 
@@ -108,19 +110,60 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces);
 }
 
-// The element's name as the source writes it, with its prefix.
-QString nameOf(const xmlNode *node)
-{
-    const QString local = QString::fromUtf8(reinterpret_cast<const char *>(node->name));
-    if (node->ns && node->ns->prefix)
-        return QString::fromUtf8(reinterpret_cast<const char *>(node->ns->prefix)) + QLatin1Char(':') + local;
-    return local;
-}
+// The names of the source's elements as a report writes them: as the source writes them, with their prefix,
+// and where elements of different namespaces side by side are written alike, with the namespace too.
+class Names {
+public:
+    QString of(const xmlNode *node)
+    {
+        const QByteArray written = writtenName(node);
+        QString name = QString::fromUtf8(written);
+        if (!alike(node->parent).contains(written))
+            return name;
+        const xmlChar *href = node->ns ? node->ns->href : nullptr;
+        if (!href || !*href)
+            return name + QStringLiteral(" (no namespace)");
+        return name + QStringLiteral(" (namespace \"%1\")")
+                          .arg(beginningOf(QString::fromUtf8(reinterpret_cast<const char *>(href)), 100));
+    }
+
+private:
+    static QByteArray writtenName(const xmlNode *node)
+    {
+        const char *local = reinterpret_cast<const char *>(node->name);
+        if (node->ns && node->ns->prefix)
+            return reinterpret_cast<const char *>(node->ns->prefix) + QByteArray(":") + local;
+        return QByteArray::fromRawData(local, qstrlen(local));
+    }
+
+    // The names written alike for children of different namespaces, looked at once for each parent.
+    const QSet<QByteArray> &alike(const xmlNode *parent)
+    {
+        const auto found = m_alike.constFind(parent);
+        if (found != m_alike.constEnd())
+            return *found;
+        QHash<QByteArray, const xmlChar *> first;
+        QSet<QByteArray> alike;
+        for (const xmlNode *c = parent ? parent->children : nullptr; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            const xmlChar *href = c->ns && c->ns->href ? c->ns->href : BAD_CAST "";
+            const auto seen = first.constFind(writtenName(c));
+            if (seen == first.constEnd())
+                first.insert(writtenName(c), href);
+            else if (!xmlStrEqual(*seen, href))
+                alike.insert(writtenName(c));
+        }
+        return *m_alike.insert(parent, alike);
+    }
+
+    QHash<const xmlNode *, QSet<QByteArray>> m_alike;
+};
 
 bool mayBeNamed(const Element &e) { return !e.marked && e.anyText; }
 
 // Names the element at `path` or the elements inside it that are left out.
-void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named)
+void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named, Names &names)
 {
     const Element &e = elements.at(at);
     if (!e.anyMark || e.ownText) {
@@ -133,8 +176,8 @@ void name(const QList<Element> &elements, qsizetype at, QString &path, QStringLi
         if (!mayBeNamed(elements.at(child)))
             continue;
         const qsizetype length = path.size();
-        path += QLatin1Char('/') + nameOf(elements.at(child).node);
-        name(elements, child, path, named);
+        path += QLatin1Char('/') + names.of(elements.at(child).node);
+        name(elements, child, path, named, names);
         path.truncate(length);
     }
 }
@@ -174,11 +217,12 @@ QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source)
             e.anyMark = elements.at(child).anyMark;
     }
     QStringList named;
+    Names names;
     for (qsizetype child = 1; child < elements.size(); child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;
-        QString path = nameOf(elements.at(child).node);
-        name(elements, child, path, named);
+        QString path = names.of(elements.at(child).node);
+        name(elements, child, path, named, names);
     }
     return named;
 }

@@ -16,7 +16,9 @@ namespace ts::lomshift {
 // elements that hold text and are not carried over, each once, in document order ("technical/pkg:extra",
 // from the child of the source's root down, names as the source writes them). An element none of whose
 // text is carried over is named whole; one of which only some is carried over is named where that some
-// ends. Nothing is named when the output lists no ids that fit the source (a stylesheet without marks).
+// ends. A name written alike for elements of different namespaces side by side, which the user could not
+// tell apart, is followed by the namespace ("general (no namespace)"). Nothing is named when the output
+// lists no ids that fit the source (a stylesheet without marks).
 QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source);
 
 } // namespace ts::lomshift

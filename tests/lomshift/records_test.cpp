@@ -133,7 +133,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          "</title></general><general xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'><title><langstring>MD"
          "</langstring></title></general><general><title><langstring>Cells</langstring></title></general></lom>"_s,
          head + u"<general><title><string>Cells</string></title></general>"_s + marks + u"</metaMetadata></lom>"_s,
-         problems + u"converted, but left out: general"_s},
+         problems + u"converted, but left out: general (namespace \"http://ltsc.ieee.org/xsd/LOM\"), general (no "
+                    "namespace), general (namespace \"http://www.imsglobal.org/xsd/imsmd_v1p2\")"_s},
         {"Metadata",
          u"<metadata><lom xmlns='urn:foreign'><general/></lom><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><general><title>"
          "<string>Cells</string></title></general></lom></metadata>"_s,
@@ -148,10 +149,17 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
         {"Metadata", u"<lom xmlns='http://www.imsproject.org/xsd/imsmd_v1p2'>%1</lom>"_s.arg(cells), lomCells, {}},
         {"Metadata", u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p'>%1</lom>"_s.arg(cells), lomCells,
          problems + unknown12 + u"\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\""_s},
-        // A general of another IMS Meta-Data namespace where the record has none of its own.
+        // A general of another IMS Meta-Data namespace where the record has none of its own; of two such, the
+        // first, and the other is named by its namespace on the same line as the record's.
         {"Metadata", u"<lom xmlns='%1'><general xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'>%2</general></lom>"_s
                          .arg(md, title),
          lomCells, {}},
+        {"Metadata",
+         u"<lom xmlns='%1'><general xmlns=''>%2</general><general xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'>"
+         "<title><langstring>Other</langstring></title></general></lom>"_s.arg(md, title),
+         lomCells,
+         problems + u"converted, but left out: general (namespace \"http://www.imsglobal.org/xsd/imsmd_v1p2\"). "_s +
+             unknown12 + u"no namespace"_s},
         // No record to convert: nothing is written in its place.
         {"Metadata", u"<metadata><foo/></metadata>"_s, {},
          u"No file was converted.\r\r@: not converted. It holds no general element of a metadata record."_s},
