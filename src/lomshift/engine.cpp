@@ -104,6 +104,15 @@ bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, Q
     return false;
 }
 
+// What the converted document's marks say it leaves out and holds in place of the source's values.
+void takeMarks(XmlDocument &converted, const XmlDocument &source, Conversion &result)
+{
+    LeftOut lost = takeLeftOut(converted, source);
+    result.leftOut = std::move(lost.elements);
+    result.replacedValues = std::move(lost.replacedValues);
+    result.replacedSources = std::move(lost.replacedSources);
+}
+
 } // namespace
 
 QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines)
@@ -231,7 +240,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
             QStringLiteral("The converted document is not well-formed: %1").arg(parseFailure(doc.parseError()));
         return false;
     }
-    result.leftOut = takeLeftOut(doc, source);
+    takeMarks(doc, source, result);
     const XmlNode root = doc.documentElement();
     if (root.localName() != expected.root || root.namespaceUri() != expected.ns) {
         result.failure =
@@ -246,7 +255,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
 
 bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result)
 {
-    result.leftOut = takeLeftOut(output, source);
+    takeMarks(output, source, result);
     result.keptDates = rewriteDates(output, m_clock);
     QByteArray bytes;
     if (!m_style->serialize(output, bytes)) {
@@ -289,7 +298,7 @@ Conversion Converter::doConversion(const QString &fileName)
                     finished = finish(source, decodeText(bytes), result);
             }
             if (!finished)
-                result.leftOut.clear();
+                result.leftOut = result.replacedValues = result.replacedSources = {};
         }
     } catch (const std::exception &e) {
         chkError(e, QStringLiteral("doConversion"));

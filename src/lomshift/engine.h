@@ -25,6 +25,11 @@ struct Conversion {
     QString failure;       // why it was not converted (a sentence for the user)
     QStringList keptDates; // date values that read as no date, left as they were
     QStringList leftOut;   // the paths of the source's elements holding text that the document does not carry
+    // Vocabulary values outside their lists that the document holds others in place of ("educational/context
+    // "Summer Camp" by "other""), and sources that "LOMv1.0" replaced ("lifeCycle/contribute/role
+    // "LOM-ESv1.0"").
+    QStringList replacedValues;
+    QStringList replacedSources;
     QString decodingNotice; // how its bytes were read when not as they should be, as the editor says it
     QStringList readLines;  // how its record was read when not as it should be, as the editor says it
     bool converted() const { return !text.isEmpty(); }

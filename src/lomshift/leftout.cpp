@@ -127,6 +127,15 @@ public:
                           .arg(beginningOf(QString::fromUtf8(reinterpret_cast<const char *>(href)), 100));
     }
 
+    // From the child of the source's root down to the element.
+    QString pathOf(const xmlNode *node, const xmlNode *root)
+    {
+        QString path;
+        for (const xmlNode *e = node; e && e != root && e->type == XML_ELEMENT_NODE; e = e->parent)
+            path.prepend((path.isEmpty() ? QString() : QStringLiteral("/")).prepend(of(e)));
+        return path;
+    }
+
 private:
     static QByteArray writtenName(const xmlNode *node)
     {
@@ -182,12 +191,45 @@ void name(const QList<Element> &elements, qsizetype at, QString &path, QStringLi
     }
 }
 
+// The values and sources named by the marks of values written in place of others.
+void nameReplaced(const QStringList &marks, const QHash<QStringView, qsizetype> &index,
+                  const QList<Element> &elements, Names &names, LeftOut &out)
+{
+    const xmlNode *root = elements.at(0).node;
+    QSet<QString> named;
+    for (const QString &mark : marks) {
+        const qsizetype idEnd = mark.indexOf(u' '), kindEnd = idEnd < 0 ? -1 : mark.indexOf(u' ', idEnd + 1);
+        if (kindEnd < 0)
+            continue;
+        const auto found = index.constFind(QStringView(mark).first(idEnd));
+        if (found == index.constEnd())
+            continue;
+        const QStringView kind = QStringView(mark).sliced(idEnd + 1, kindEnd - idEnd - 1);
+        const QString payload = mark.mid(kindEnd + 1).replace(QStringLiteral("?\t>"), QStringLiteral("?>"));
+        const QString path = names.pathOf(elements.at(*found).node, root);
+        QString text;
+        QStringList *list = &out.replacedSources;
+        if (kind == QLatin1String("value")) {
+            text = QStringLiteral("%1 \"%2\" by \"%3\"")
+                       .arg(path, beginningOf(payload.section(u'|', 1), 100), payload.section(u'|', 0, 0));
+            list = &out.replacedValues;
+        } else {
+            text = QStringLiteral("%1 \"%2\"").arg(path, beginningOf(payload, 100));
+        }
+        if (!named.contains(text)) {
+            named.insert(text);
+            *list << text;
+        }
+    }
+}
+
 } // namespace
 
-QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source)
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
 {
-    const QList<QStringList> taken = converted.takeInstructions(
-        {QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"), QStringLiteral("lomshift-vocabularies")});
+    const QList<QStringList> taken =
+        converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
+                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
@@ -216,15 +258,16 @@ QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source)
         for (qsizetype child = i + 1; child < e.end && !e.anyMark; child = elements.at(child).end)
             e.anyMark = elements.at(child).anyMark;
     }
-    QStringList named;
+    LeftOut out;
     Names names;
     for (qsizetype child = 1; child < elements.size(); child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;
         QString path = names.of(elements.at(child).node);
-        name(elements, child, path, named, names);
+        name(elements, child, path, out.elements, names);
     }
-    return named;
+    nameReplaced(taken.at(3), index, elements, names, out);
+    return out;
 }
 
 } // namespace ts::lomshift

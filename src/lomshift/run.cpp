@@ -52,8 +52,8 @@ bool writeOverSource(const QString &source, const QString &text, FileOutcome &ou
 bool RunReport::complete() const
 {
     for (const FileOutcome &f : files)
-        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.decodingNotice.isEmpty() ||
-            !f.readLines.isEmpty())
+        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.replacedValues.isEmpty() ||
+            !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() || !f.readLines.isEmpty())
             return false;
     return true;
 }
@@ -70,6 +70,11 @@ QString RunReport::problemsText() const
                         f.keptDates.join(QStringLiteral(", "));
         if (!f.leftOut.isEmpty())
             buts << QStringLiteral("left out: ") + f.leftOut.join(QStringLiteral(", "));
+        if (!f.replacedValues.isEmpty())
+            buts << QStringLiteral("values outside their lists replaced: ") +
+                        f.replacedValues.join(QStringLiteral(", "));
+        if (!f.replacedSources.isEmpty())
+            buts << QStringLiteral("sources replaced by \"LOMv1.0\": ") + f.replacedSources.join(QStringLiteral(", "));
         QString outcome;
         if (!f.failure.isEmpty())
             outcome = QStringLiteral("not converted. ") + f.failure;
@@ -116,6 +121,8 @@ RunReport runConversion(Converter &converter, const QStringList &files, const Ta
         const Conversion conversion = converter.doConversion(file);
         outcome.keptDates = conversion.keptDates;
         outcome.leftOut = conversion.leftOut;
+        outcome.replacedValues = conversion.replacedValues;
+        outcome.replacedSources = conversion.replacedSources;
         outcome.decodingNotice = conversion.decodingNotice;
         outcome.readLines = conversion.readLines;
         if (!conversion.converted()) {

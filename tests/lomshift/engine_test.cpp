@@ -60,11 +60,13 @@ TEST_F(Engine, EveryRecordOfOursAndOfTheSamplesConvertsToValidLomThatTheReaderOp
         files << xmlFiles(sharedDir() + u"/samples/imsmd12"_s);
     QDir().mkpath(p("out"));
     const RunReport report = run(files, {false, true, p("out")});
-    // All is carried over but a classification purpose "PedagogicType", which LOM has no word for.
+    // All is carried over but a classification purpose "PedagogicType", which LOM has no word for; a context
+    // outside the 1.2 list is written as the stage of education it names, and said so.
     EXPECT_EQ(report.complete() ? QString() : report.problemsText(),
               lomLoose ? u"Metadata Created but process had errors.\rYour data may not be converted correctly.\r\r"
                          "%1/samples/imsmd12/a06_cancore-pool-example_CR-line-endings.xml: converted, but left out: "
-                         "classification/purpose"_s.arg(sharedDir())
+                         "classification/purpose; values outside their lists replaced: educational/context "
+                         "\"University Undergraduate\" by \"higher education\""_s.arg(sharedDir())
                        : QString());
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());

@@ -29,6 +29,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
     const QString body = u"<general><title><string>Cells</string></title></general>"_s + marks + u"</metaMetadata>"_s;
     const QString lomCells = head + body + u"</lom>"_s;
     const QString inlineCells = u"<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">"_s + body + u"</lom>"_s;
+    const QString pair = u"<%1><source><langstring>%2</langstring></source><value><langstring>%3</langstring></value>"
+                         "</%1>"_s;
     const QString unknown12 = u"The metadata record's namespace is not one this program knows; it is read as SCORM "
                               "1.2. Namespace of your imported file: "_s;
     // A SCORM 2004 manifest up to its package's metadata; %1: the LOM schema's location where it holds records.
@@ -83,7 +85,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                      "</lom>"_s.arg(lomVocab.arg(u"cost"_s, u"no"_s),
                                     lomVocab.arg(u"copyrightAndOtherRestrictions"_s, u"yes"_s),
                                     lomVocab.arg(u"type"_s, u"browser"_s)),
-         {}},
+         problems + u"converted, but sources replaced by \"LOMv1.0\": lifeCycle/contribute/role \"LOM-ESv1.0\", "
+                    "rights/cost \"LOM-ESv1.0\", rights/copyrightAndOtherRestrictions \"LOM-ESv1.0\""_s},
         // What has no place in LOM, a second size, a day where a duration belongs, a vocabulary value LOM has
         // no word for: named, the highest element that lost all its text whole.
         {"Metadata",
@@ -167,6 +170,29 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<manifest identifier='M' xmlns='%1'><metadata><lom>%2</lom></metadata></manifest>"_s.arg(cp, cells), {},
          u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record but a content package "
          "manifest, to be converted with \"Manifest files\"."_s},
+        // Values outside their lists: a context written as the stage of education it names, or as "other" (named
+        // once for two); a role as "unknown" (its value one that an instruction cannot hold as it stands); a
+        // source of a LOM profile replaced.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<educational>%3%4%4%5</educational></lom>"_s.arg(
+             md, cells, pair.arg(u"context"_s, u"LOMv1.0"_s, u"University Undergraduate"_s),
+             pair.arg(u"context"_s, u"LOMv1.0"_s, u"Summer Camp"_s),
+             pair.arg(u"context"_s, u"LOM-ESv1.0"_s, u"school"_s)),
+         head + body +
+             u"<educational>%1%2%2%3</educational></lom>"_s.arg(lomVocab.arg(u"context"_s, u"higher education"_s),
+                                                                lomVocab.arg(u"context"_s, u"other"_s),
+                                                                lomVocab.arg(u"context"_s, u"school"_s)),
+         problems + u"converted, but values outside their lists replaced: educational/context \"University "
+                    "Undergraduate\" by \"higher education\", educational/context \"Summer Camp\" by \"other\"; "
+                    "sources replaced by \"LOMv1.0\": educational/context \"LOM-ESv1.0\""_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><contribute>%3</contribute></lifecycle></lom>"_s.arg(
+             md, cells, pair.arg(u"role"_s, u"LOMv1.0"_s, u"Peer reviewer?>"_s)),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle><contribute>%1</contribute>"
+                "</lifeCycle>"_s.arg(lomVocab.arg(u"role"_s, u"unknown"_s)) +
+             marks + u"</metaMetadata></lom>"_s,
+         problems + u"converted, but values outside their lists replaced: lifecycle/contribute/role \"Peer "
+                    "reviewer?>\" by \"unknown\""_s},
         // A manifest's record whose namespace is written wrong is converted as the editor reads it, and said
         // so; one in the manifest's own namespace too; one read as SCORM 2004 is none to convert.
         {"Manifest",
