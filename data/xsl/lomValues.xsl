@@ -22,7 +22,7 @@
   <xsl:variable name="lom.ns" select="'http://ltsc.ieee.org/xsd/LOM'"/>
   <!-- The namespaces read as IMS Meta-Data 1.2, "||" standing for no namespace. -->
   <xsl:variable name="md.ns"
-      select="'||http://www.imsglobal.org/xsd/imsmd_rootv1p2p1|http://www.imsglobal.org/xsd/imsmd_v1p2|http://www.imsproject.org/xsd/imsmd_rootv1p2p1|'"/>
+      select="'||http://www.imsglobal.org/xsd/imsmd_rootv1p2p1|http://www.imsglobal.org/xsd/imsmd_v1p2|http://www.imsproject.org/xsd/imsmd_rootv1p2p1|http://www.imsproject.org/xsd/imsmd_v1p2|'"/>
   <xsl:variable name="uc" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"/>
   <xsl:variable name="lc" select="'abcdefghijklmnopqrstuvwxyz'"/>
   <xsl:variable name="nl" select="'&#10;'"/>
@@ -208,7 +208,8 @@
        part it contains, else $fallback. A value of another vocabulary (a source that does not name LOM) that
        is not in the table is kept with its own source when extensions are kept; so is a value of a LOM
        profile's vocabulary that none of those gives a LOM value for. Otherwise, or for an empty value, the
-       element is left out. -->
+       element is left out. A value taken from a guess or the fallback, and a source other than LOM's own that
+       "LOMv1.0" replaces, are marked for lomshift to name (lom.replaced). -->
   <xsl:template name="lom.vocab">
     <xsl:param name="node"/>
     <xsl:param name="name"/>
@@ -229,14 +230,17 @@
         <xsl:with-param name="fallback" select="$fallback"/>
       </xsl:call-template>
     </xsl:variable>
+    <xsl:variable name="listed" select="substring-before(substring-after($table, concat('|', translate($raw, concat($uc, ' -_'), $lc), '=')), '|')"/>
     <xsl:variable name="sourceKey" select="translate($source, concat($uc, ' -_'), $lc)"/>
     <xsl:variable name="own" select="$lom.keepForeign and $sourceKey != '' and not(contains($sourceKey, 'lom'))"/>
-    <!-- The vocabulary of a LOM profile ("LOM-ESv1.0"), not LOM's own ("LOMv1.0", "LOM v1.0", "IEEE LOM"). -->
-    <xsl:variable name="profile"
-        select="$lom.keepForeign and contains($sourceKey, 'lom') and not(starts-with($sourceKey, 'lomv') or $sourceKey = 'lom' or contains($sourceKey, 'ieeelom'))"/>
+    <!-- LOM's own vocabulary, however it is written ("LOMv1.0", "LOM v1.0", "IEEE LOM"). -->
+    <xsl:variable name="lomSource"
+        select="starts-with($sourceKey, 'lomv') or $sourceKey = 'lom' or contains($sourceKey, 'ieeelom')"/>
+    <!-- The vocabulary of a LOM profile ("LOM-ESv1.0"), not LOM's own. -->
+    <xsl:variable name="profile" select="$lom.keepForeign and contains($sourceKey, 'lom') and not($lomSource)"/>
     <xsl:choose>
       <xsl:when test="$raw = ''"/>
-      <xsl:when test="$own and string-length(substring-before(substring-after($table, concat('|', translate($raw, concat($uc, ' -_'), $lc), '=')), '|')) = 0">
+      <xsl:when test="$own and string-length($listed) = 0">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
@@ -246,6 +250,18 @@
       <xsl:when test="$value != ''">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:if test="$listed = ''">
+            <xsl:call-template name="lom.replaced">
+              <xsl:with-param name="node" select="$node[1]"/>
+              <xsl:with-param name="text" select="concat('value ', $value, '|', $raw)"/>
+            </xsl:call-template>
+          </xsl:if>
+          <xsl:if test="$sourceKey != '' and not($lomSource)">
+            <xsl:call-template name="lom.replaced">
+              <xsl:with-param name="node" select="$node[1]"/>
+              <xsl:with-param name="text" select="concat('source ', $source)"/>
+            </xsl:call-template>
+          </xsl:if>
           <source>LOMv1.0</source>
           <value><xsl:value-of select="$value"/></value>
         </xsl:element>
@@ -403,6 +419,32 @@
         <xsl:for-each select="$nodes"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
       </xsl:processing-instruction>
     </xsl:if>
+  </xsl:template>
+
+  <!-- A mark of a value that the output holds in place of the source's: "lomshift-replaced", the id of the
+       source's vocabulary element $node and $text ("value", the value written, "|" and the source's value; or
+       "source" and the source's vocabulary source). The values hold no tab (they are normalized), so "?>",
+       which an instruction cannot hold, is written "?", tab, ">". lomshift names each in the run's report. -->
+  <xsl:template name="lom.replaced">
+    <xsl:param name="node"/>
+    <xsl:param name="text"/>
+    <xsl:processing-instruction name="lomshift-replaced">
+      <xsl:value-of select="concat(generate-id($node), ' ')"/>
+      <xsl:call-template name="lom.instructionText"><xsl:with-param name="text" select="$text"/></xsl:call-template>
+    </xsl:processing-instruction>
+  </xsl:template>
+
+  <xsl:template name="lom.instructionText">
+    <xsl:param name="text"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, '?>')">
+        <xsl:value-of select="concat(substring-before($text, '?>'), '?&#9;')"/>
+        <xsl:call-template name="lom.instructionText">
+          <xsl:with-param name="text" select="concat('>', substring-after($text, '?>'))"/>
+        </xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <!-- After the converted document: the ids of every element of the source in document order

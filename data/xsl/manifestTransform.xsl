@@ -58,8 +58,9 @@
         </xsl:for-each>
       </xsl:variable>
       <xsl:variable name="lomLocation">
-        <xsl:if test="//*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'metadata']/*[contains($md.ns, concat('|', namespace-uri(), '|'))]
-                      [translate(local-name(), 'LOM', 'lom') = 'lom' or translate(local-name(), 'RECOD', 'recod') = 'record']">
+        <xsl:if test="//*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'metadata']/*
+                      [contains($md.ns, concat('|', namespace-uri(), '|')) and (translate(local-name(), 'LOM', 'lom') = 'lom' or translate(local-name(), 'RECOD', 'recod') = 'record')
+                       or namespace-uri() = $lom.ns and local-name() = 'lom']">
           <xsl:text> http://ltsc.ieee.org/xsd/LOM lom.xsd</xsl:text>
         </xsl:if>
       </xsl:variable>
@@ -124,7 +125,8 @@
   </xsl:template>
 
   <!-- Metadata: schema and version of SCORM 2004 (always for the package itself), the locations of metadata
-       files, and the inline 1.2 records as LOM records. -->
+       files, the inline 1.2 records as LOM records, and the inline LOM records, which are SCORM 2004's
+       already, as they stand. -->
   <xsl:template match="*[local-name() = 'metadata']" mode="cp">
     <xsl:param name="top" select="false()"/>
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
@@ -139,10 +141,22 @@
       <xsl:for-each select="*[contains($adl.ns, concat('|', namespace-uri(), '|'))][local-name() = 'location']">
         <adlcp:location><xsl:call-template name="lom.from"/><xsl:value-of select="normalize-space(.)"/></adlcp:location>
       </xsl:for-each>
-      <xsl:for-each select="*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LOM', 'lom') = 'lom' or translate(local-name(), 'RECOD', 'recod') = 'record']">
-        <lom xmlns="http://ltsc.ieee.org/xsd/LOM">
-          <xsl:call-template name="lom.categories"><xsl:with-param name="record" select="."/></xsl:call-template>
-        </lom>
+      <xsl:for-each select="*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LOM', 'lom') = 'lom' or translate(local-name(), 'RECOD', 'recod') = 'record']
+                            | *[namespace-uri() = $lom.ns][local-name() = 'lom']">
+        <!-- A LOM lom is read as the record of its general, as tagsmith reads it: its own, else one of IMS
+             Meta-Data 1.2, whose record is converted. -->
+        <xsl:choose>
+          <xsl:when test="namespace-uri() = $lom.ns and (*[local-name() = 'general'][namespace-uri() = $lom.ns]
+                          or not(*[local-name() = 'general'][contains($md.ns, concat('|', namespace-uri(), '|'))]))">
+            <xsl:call-template name="lom.from"/>
+            <xsl:apply-templates select="." mode="lom.foreign"/>
+          </xsl:when>
+          <xsl:otherwise>
+            <lom xmlns="http://ltsc.ieee.org/xsd/LOM">
+              <xsl:call-template name="lom.categories"><xsl:with-param name="record" select="."/></xsl:call-template>
+            </lom>
+          </xsl:otherwise>
+        </xsl:choose>
       </xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </metadata>

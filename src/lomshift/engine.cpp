@@ -2,6 +2,7 @@
 #include "chkerror.h"
 #include "directresult.h"
 #include "leftout.h"
+#include "records.h"
 
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
@@ -10,15 +11,12 @@
 #include "shared/apperror.h"
 #include "shared/fileutil.h"
 #include "shared/metadataheader.h"
-#include "shared/metadatarecord.h"
 #include "shared/notice.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
-
-#include <libxml/tree.h>
 
 #include <algorithm>
 
@@ -106,97 +104,30 @@ bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, Q
     return false;
 }
 
-// Every element from `top` down, `top` first, each before the elements inside it.
-template <typename Visit>
-void forEachElement(xmlNode *top, Visit visit)
+// What the converted document's marks say it leaves out and holds in place of the source's values.
+void takeMarks(XmlDocument &converted, const XmlDocument &source, Conversion &result)
 {
-    for (xmlNode *e = top; e;) {
-        visit(e);
-        if (xmlNode *child = xmlFirstElementChild(e)) {
-            e = child;
-            continue;
-        }
-        while (e != top && !xmlNextElementSibling(e))
-            e = e->parent;
-        e = e == top ? nullptr : xmlNextElementSibling(e);
-    }
-}
-
-// A record whose namespace is written wrong is converted as the IMS Meta-Data 1.2 record the editor reads it
-// as: in the document the stylesheet reads, what the record holds of that namespace is in the binding's. A
-// declaration of it inside the record names the binding's namespace; one from around the record, which the
-// rest of the document may use (a manifest's own), is hidden inside it by one of the binding's namespace
-// under the same prefix.
-void moveIntoImsMd(xmlNode *top, const QByteArray &written)
-{
-    const auto *imsMd = reinterpret_cast<const xmlChar *>(kImsMd12Namespace);
-    const auto isWritten = [&written](const xmlNs *ns) {
-        return ns && ns->href && written == reinterpret_cast<const char *>(ns->href);
-    };
-    const auto hiding = [&](const xmlNs *around) {
-        for (xmlNs *ns = top->nsDef; ns; ns = ns->next)
-            if (xmlStrEqual(ns->prefix, around->prefix))
-                return ns;
-        return xmlNewNs(top, imsMd, around->prefix);
-    };
-    // Each element after the ones around it: a declaration it can use from inside the record names the
-    // binding's namespace by then.
-    forEachElement(top, [&](xmlNode *e) {
-        for (xmlNs *ns = e->nsDef; ns; ns = ns->next)
-            if (isWritten(ns)) {
-                xmlFree(const_cast<xmlChar *>(ns->href));
-                ns->href = xmlStrdup(imsMd);
-            }
-        if (isWritten(e->ns))
-            e->ns = hiding(e->ns);
-        for (xmlAttr *a = e->properties; a; a = a->next)
-            if (isWritten(a->ns))
-                a->ns = hiding(a->ns);
-    });
-}
-
-// What the run's report says of how the file was read: its path once, then the lines.
-void addReadLines(Conversion &result, const QString &fileName, const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return;
-    result.readNotice += (result.readNotice.isEmpty() ? QString() : QStringLiteral(" ")) +
-                         QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + lines.join(u' ');
-}
-
-// A manifest's inline records are taken as the editor takes a record: one whose namespace is written wrong is
-// converted as the SCORM 1.2 record it is read as, and its namespace named once; one read as SCORM 2004 is
-// none to convert, and the manifest is not converted. False, with the reason, for such a one.
-bool takeInlineRecords(XmlDocument &source, const QString &fileName, Conversion &result)
-{
-    QStringList lines;
-    xmlNode *root = xmlDocGetRootElement(source.raw());
-    bool refused = false;
-    forEachElement(root, [&](xmlNode *e) {
-        if (refused || !e->parent || e->parent->type != XML_ELEMENT_NODE ||
-            QByteArrayView(reinterpret_cast<const char *>(e->parent->name)) != "metadata")
-            return;
-        const MetadataRecord record = recordAt(e);
-        if (record.isNull() || record.knownNamespace())
-            return;
-        const QString line = unknownNamespaceLine(record);
-        if (isScorm2004Record(record)) {
-            result.failure =
-                QStringLiteral("Its metadata record in %1 cannot be converted. %2").arg(recordPlace(record), line);
-            refused = true;
-            return;
-        }
-        moveIntoImsMd(e, record.ns());
-        if (!lines.contains(line))
-            lines << line;
-    });
-    if (refused)
-        return false;
-    addReadLines(result, fileName, lines);
-    return true;
+    LeftOut lost = takeLeftOut(converted, source);
+    result.leftOut = std::move(lost.elements);
+    result.replacedValues = std::move(lost.replacedValues);
+    result.replacedSources = std::move(lost.replacedSources);
 }
 
 } // namespace
+
+QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines)
+{
+    QString notice = decodingNotice;
+    if (!readLines.isEmpty())
+        notice += (notice.isEmpty() ? QString() : QStringLiteral(" ")) + QDir::toNativeSeparators(fileName) +
+                  QStringLiteral(": ") + readLines.join(u' ');
+    return notice;
+}
+
+QString Conversion::readNotice(const QString &fileName) const
+{
+    return lomshift::readNotice(fileName, decodingNotice, readLines);
+}
 
 QTime utcTimeOfDay() { return QDateTime::currentDateTimeUtc().time(); }
 
@@ -267,11 +198,13 @@ bool Converter::openXLSDoc(QString &failure)
     return m_style != nullptr;
 }
 
-bool Converter::transformXML(const XmlDocument &source, XmlDocument &output, QString &failure)
+bool Converter::transformXML(const XmlDocument &source, const QByteArray &record, XmlDocument &output,
+                             QString &failure)
 {
+    const XsltParams params = record.isEmpty() ? XsltParams() : XsltParams{{"record", record}};
     for (;;) {
         XsltError error;
-        if (m_style->transform(source, output, &error))
+        if (m_style->transform(source, output, &error, params))
             return true;
         const Answer answer = msgBox(QStringLiteral("Run-time error in transformXML %1\r\n%2\r\nOccurred in %3")
                                          .arg(error.code)
@@ -307,7 +240,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
             QStringLiteral("The converted document is not well-formed: %1").arg(parseFailure(doc.parseError()));
         return false;
     }
-    result.leftOut = takeLeftOut(doc, source);
+    takeMarks(doc, source, result);
     const XmlNode root = doc.documentElement();
     if (root.localName() != expected.root || root.namespaceUri() != expected.ns) {
         result.failure =
@@ -322,7 +255,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
 
 bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result)
 {
-    result.leftOut = takeLeftOut(output, source);
+    takeMarks(output, source, result);
     result.keptDates = rewriteDates(output, m_clock);
     QByteArray bytes;
     if (!m_style->serialize(output, bytes)) {
@@ -343,27 +276,17 @@ Conversion Converter::doConversion(const QString &fileName)
             return result;
         }
         XmlDocument source;
-        if (!loadSource(source, fileName, result.readNotice, result.failure))
+        if (!loadSource(source, fileName, result.decodingNotice, result.failure))
             return result;
-        // A record that the editor opens as SCORM 2004 (told by the record it reads, as every program tells
-        // it) is no record to convert.
-        if (m_type == QLatin1String("Manifest")) {
-            if (!takeInlineRecords(source, fileName, result))
-                return result;
-        } else {
-            const MetadataRecord record = findRecord(source);
-            if (isScorm2004File(source.xml(), record)) {
-                result.failure = QStringLiteral("It is not %1.").arg(expectedFor(m_type).sourceKind);
-                return result;
-            }
-            // A record whose namespace is written wrong is converted as the editor reads it, and said as it says so.
-            if (const QString line = unknownNamespaceLine(record); !line.isEmpty()) {
-                addReadLines(result, fileName, {line});
-                moveIntoImsMd(xmlDocGetRootElement(source.raw()), record.ns());
-            }
+        const TakenRecord taken =
+            m_type == QLatin1String("Manifest") ? takeInlineRecords(source) : takeMetadataRecord(source);
+        if (!taken.failure.isEmpty()) {
+            result.failure = taken.failure;
+            return result;
         }
+        result.readLines = taken.readLines;
         XmlDocument output;
-        if (openXLSDoc(result.failure) && transformXML(source, output, result.failure)) {
+        if (openXLSDoc(result.failure) && transformXML(source, taken.path, output, result.failure)) {
             bool finished = false;
             if (m_type != QLatin1String("Manifest") && readsBackAsItself(output)) {
                 finished = finishOnResult(source, output, result);
@@ -375,7 +298,7 @@ Conversion Converter::doConversion(const QString &fileName)
                     finished = finish(source, decodeText(bytes), result);
             }
             if (!finished)
-                result.leftOut.clear();
+                result.leftOut = result.replacedValues = result.replacedSources = {};
         }
     } catch (const std::exception &e) {
         chkError(e, QStringLiteral("doConversion"));

@@ -25,9 +25,20 @@ struct Conversion {
     QString failure;       // why it was not converted (a sentence for the user)
     QStringList keptDates; // date values that read as no date, left as they were
     QStringList leftOut;   // the paths of the source's elements holding text that the document does not carry
-    QString readNotice;    // how the file was read when not as it should be, as the editor says it
+    // Vocabulary values outside their lists that the document holds others in place of ("educational/context
+    // "Summer Camp" by "other""), and sources that "LOMv1.0" replaced ("lifeCycle/contribute/role
+    // "LOM-ESv1.0"").
+    QStringList replacedValues;
+    QStringList replacedSources;
+    QString decodingNotice; // how its bytes were read when not as they should be, as the editor says it
+    QStringList readLines;  // how its record was read when not as it should be, as the editor says it
     bool converted() const { return !text.isEmpty(); }
+    QString readNotice(const QString &fileName) const;
 };
+
+// How a file was read, as a report says it of a file that has nothing else to say: the decoding notice, then
+// the file's path and the lines; empty when it was read as it should be.
+QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines);
 
 // The time of day written into converted dates: the system clock's, in UTC, as the "Z" the dates end in says.
 using Clock = std::function<QTime()>;
@@ -62,7 +73,8 @@ public:
 
 private:
     bool openXLSDoc(QString &failure);
-    bool transformXML(const XmlDocument &source, XmlDocument &output, QString &failure);
+    // The stylesheet over the source, given the record's path in its parameter "record" when there is one.
+    bool transformXML(const XmlDocument &source, const QByteArray &record, XmlDocument &output, QString &failure);
     bool finish(const XmlDocument &source, const QString &output, Conversion &result);
     // The same end for a result that reads back as itself (directresult.h), on the result itself.
     bool finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result);

@@ -1,8 +1,10 @@
 #include "leftout.h"
 
 #include "platform/xmldocument.h"
+#include "shared/noticelines.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringTokenizer>
 #include <libxml/tree.h>
 
@@ -108,19 +110,69 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces);
 }
 
-// The element's name as the source writes it, with its prefix.
-QString nameOf(const xmlNode *node)
-{
-    const QString local = QString::fromUtf8(reinterpret_cast<const char *>(node->name));
-    if (node->ns && node->ns->prefix)
-        return QString::fromUtf8(reinterpret_cast<const char *>(node->ns->prefix)) + QLatin1Char(':') + local;
-    return local;
-}
+// The names of the source's elements as a report writes them: as the source writes them, with their prefix,
+// and where elements of different namespaces side by side are written alike, with the namespace too.
+class Names {
+public:
+    QString of(const xmlNode *node)
+    {
+        const QByteArray written = writtenName(node);
+        QString name = QString::fromUtf8(written);
+        if (!alike(node->parent).contains(written))
+            return name;
+        const xmlChar *href = node->ns ? node->ns->href : nullptr;
+        if (!href || !*href)
+            return name + QStringLiteral(" (no namespace)");
+        return name + QStringLiteral(" (namespace \"%1\")")
+                          .arg(beginningOf(QString::fromUtf8(reinterpret_cast<const char *>(href)), 100));
+    }
+
+    // From the child of the source's root down to the element.
+    QString pathOf(const xmlNode *node, const xmlNode *root)
+    {
+        QString path;
+        for (const xmlNode *e = node; e && e != root && e->type == XML_ELEMENT_NODE; e = e->parent)
+            path.prepend((path.isEmpty() ? QString() : QStringLiteral("/")).prepend(of(e)));
+        return path;
+    }
+
+private:
+    static QByteArray writtenName(const xmlNode *node)
+    {
+        const char *local = reinterpret_cast<const char *>(node->name);
+        if (node->ns && node->ns->prefix)
+            return reinterpret_cast<const char *>(node->ns->prefix) + QByteArray(":") + local;
+        return QByteArray::fromRawData(local, qstrlen(local));
+    }
+
+    // The names written alike for children of different namespaces, looked at once for each parent.
+    const QSet<QByteArray> &alike(const xmlNode *parent)
+    {
+        const auto found = m_alike.constFind(parent);
+        if (found != m_alike.constEnd())
+            return *found;
+        QHash<QByteArray, const xmlChar *> first;
+        QSet<QByteArray> alike;
+        for (const xmlNode *c = parent ? parent->children : nullptr; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            const xmlChar *href = c->ns && c->ns->href ? c->ns->href : BAD_CAST "";
+            const auto seen = first.constFind(writtenName(c));
+            if (seen == first.constEnd())
+                first.insert(writtenName(c), href);
+            else if (!xmlStrEqual(*seen, href))
+                alike.insert(writtenName(c));
+        }
+        return *m_alike.insert(parent, alike);
+    }
+
+    QHash<const xmlNode *, QSet<QByteArray>> m_alike;
+};
 
 bool mayBeNamed(const Element &e) { return !e.marked && e.anyText; }
 
 // Names the element at `path` or the elements inside it that are left out.
-void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named)
+void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named, Names &names)
 {
     const Element &e = elements.at(at);
     if (!e.anyMark || e.ownText) {
@@ -133,18 +185,51 @@ void name(const QList<Element> &elements, qsizetype at, QString &path, QStringLi
         if (!mayBeNamed(elements.at(child)))
             continue;
         const qsizetype length = path.size();
-        path += QLatin1Char('/') + nameOf(elements.at(child).node);
-        name(elements, child, path, named);
+        path += QLatin1Char('/') + names.of(elements.at(child).node);
+        name(elements, child, path, named, names);
         path.truncate(length);
+    }
+}
+
+// The values and sources named by the marks of values written in place of others.
+void nameReplaced(const QStringList &marks, const QHash<QStringView, qsizetype> &index,
+                  const QList<Element> &elements, Names &names, LeftOut &out)
+{
+    const xmlNode *root = elements.at(0).node;
+    QSet<QString> named;
+    for (const QString &mark : marks) {
+        const qsizetype idEnd = mark.indexOf(u' '), kindEnd = idEnd < 0 ? -1 : mark.indexOf(u' ', idEnd + 1);
+        if (kindEnd < 0)
+            continue;
+        const auto found = index.constFind(QStringView(mark).first(idEnd));
+        if (found == index.constEnd())
+            continue;
+        const QStringView kind = QStringView(mark).sliced(idEnd + 1, kindEnd - idEnd - 1);
+        const QString payload = mark.mid(kindEnd + 1).replace(QStringLiteral("?\t>"), QStringLiteral("?>"));
+        const QString path = names.pathOf(elements.at(*found).node, root);
+        QString text;
+        QStringList *list = &out.replacedSources;
+        if (kind == QLatin1String("value")) {
+            text = QStringLiteral("%1 \"%2\" by \"%3\"")
+                       .arg(path, beginningOf(payload.section(u'|', 1), 100), payload.section(u'|', 0, 0));
+            list = &out.replacedValues;
+        } else {
+            text = QStringLiteral("%1 \"%2\"").arg(path, beginningOf(payload, 100));
+        }
+        if (!named.contains(text)) {
+            named.insert(text);
+            *list << text;
+        }
     }
 }
 
 } // namespace
 
-QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source)
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
 {
-    const QList<QStringList> taken = converted.takeInstructions(
-        {QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"), QStringLiteral("lomshift-vocabularies")});
+    const QList<QStringList> taken =
+        converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
+                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
@@ -173,14 +258,16 @@ QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source)
         for (qsizetype child = i + 1; child < e.end && !e.anyMark; child = elements.at(child).end)
             e.anyMark = elements.at(child).anyMark;
     }
-    QStringList named;
+    LeftOut out;
+    Names names;
     for (qsizetype child = 1; child < elements.size(); child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;
-        QString path = nameOf(elements.at(child).node);
-        name(elements, child, path, named);
+        QString path = names.of(elements.at(child).node);
+        name(elements, child, path, out.elements, names);
     }
-    return named;
+    nameReplaced(taken.at(3), index, elements, names, out);
+    return out;
 }
 
 } // namespace ts::lomshift

@@ -12,11 +12,25 @@ class XmlDocument;
 
 namespace ts::lomshift {
 
+// What a converted document does not carry of its source, or carries in another form.
+struct LeftOut {
+    QStringList elements;        // the source's elements that hold text and are not carried over
+    QStringList replacedValues;  // 'educational/context "Summer Camp" by "other"'
+    QStringList replacedSources; // 'lifeCycle/contribute/role "LOM-ESv1.0"' (replaced by "LOMv1.0")
+};
+
 // Takes the marks and the list of ids out of the converted document and answers the paths of the source's
 // elements that hold text and are not carried over, each once, in document order ("technical/pkg:extra",
 // from the child of the source's root down, names as the source writes them). An element none of whose
 // text is carried over is named whole; one of which only some is carried over is named where that some
-// ends. Nothing is named when the output lists no ids that fit the source (a stylesheet without marks).
-QStringList takeLeftOut(XmlDocument &converted, const XmlDocument &source);
+// ends. A name written alike for elements of different namespaces side by side, which the user could not
+// tell apart, is followed by the namespace ("general (no namespace)"). Nothing is named when the output
+// lists no ids that fit the source (a stylesheet without marks).
+//
+// The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
+// source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the
+// source's value; or the id, "source" and the source's vocabulary source; "?>" written "?", tab, ">"): each
+// is named once by the path of its vocabulary element, with the source's value and the one written.
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source);
 
 } // namespace ts::lomshift

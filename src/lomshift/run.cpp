@@ -14,6 +14,13 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
+// The text ended as a sentence, with a blank for the next.
+QString endingSentence(const QString &text)
+{
+    const bool ended = text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!');
+    return text + (ended ? QStringLiteral(" ") : QStringLiteral(". "));
+}
+
 QString sameFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -45,7 +52,8 @@ bool writeOverSource(const QString &source, const QString &text, FileOutcome &ou
 bool RunReport::complete() const
 {
     for (const FileOutcome &f : files)
-        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.readNotice.isEmpty())
+        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.replacedValues.isEmpty() ||
+            !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() || !f.readLines.isEmpty())
             return false;
     return true;
 }
@@ -56,18 +64,33 @@ QString RunReport::problemsText() const
     QStringList lines;
     for (const FileOutcome &f : files) {
         anyWritten = anyWritten || !f.written.isEmpty();
-        if (!f.readNotice.isEmpty())
-            lines << f.readNotice;
         QStringList buts;
         if (!f.keptDates.isEmpty())
             buts << QStringLiteral("these values were left as they were, being no date: ") +
                         f.keptDates.join(QStringLiteral(", "));
         if (!f.leftOut.isEmpty())
             buts << QStringLiteral("left out: ") + f.leftOut.join(QStringLiteral(", "));
+        if (!f.replacedValues.isEmpty())
+            buts << QStringLiteral("values outside their lists replaced: ") +
+                        f.replacedValues.join(QStringLiteral(", "));
+        if (!f.replacedSources.isEmpty())
+            buts << QStringLiteral("sources replaced by \"LOMv1.0\": ") + f.replacedSources.join(QStringLiteral(", "));
+        QString outcome;
         if (!f.failure.isEmpty())
-            lines << QStringLiteral("%1: not converted. %2").arg(native(f.source), f.failure);
+            outcome = QStringLiteral("not converted. ") + f.failure;
         else if (!buts.isEmpty())
-            lines << QStringLiteral("%1: converted, but %2").arg(native(f.source), buts.join(QStringLiteral("; ")));
+            outcome = QStringLiteral("converted, but ") + buts.join(QStringLiteral("; "));
+        // How the file was read follows what became of it, on the same line.
+        QString read = f.decodingNotice;
+        if (!f.readLines.isEmpty())
+            read += (read.isEmpty() ? QString() : QStringLiteral(" ")) + f.readLines.join(u' ');
+        if (outcome.isEmpty()) {
+            if (!read.isEmpty())
+                lines << readNotice(f.source, f.decodingNotice, f.readLines);
+        } else {
+            const QString line = QStringLiteral("%1: %2").arg(native(f.source), outcome);
+            lines << (read.isEmpty() ? line : endingSentence(line) + read);
+        }
     }
     const QString head = anyWritten ? QStringLiteral("Metadata Created but process had errors.\r"
                                                      "Your data may not be converted correctly.")
@@ -98,7 +121,10 @@ RunReport runConversion(Converter &converter, const QStringList &files, const Ta
         const Conversion conversion = converter.doConversion(file);
         outcome.keptDates = conversion.keptDates;
         outcome.leftOut = conversion.leftOut;
-        outcome.readNotice = conversion.readNotice;
+        outcome.replacedValues = conversion.replacedValues;
+        outcome.replacedSources = conversion.replacedSources;
+        outcome.decodingNotice = conversion.decodingNotice;
+        outcome.readLines = conversion.readLines;
         if (!conversion.converted()) {
             outcome.failure = conversion.failure;
             report.files << outcome;

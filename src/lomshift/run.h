@@ -22,15 +22,20 @@ struct FileOutcome {
     QString failure;       // why it was not converted or not written; empty when written everywhere
     QStringList keptDates; // date values left as they were
     QStringList leftOut;   // where the source holds text that the converted file does not carry
-    QString readNotice;    // how it was read, when not as it should be
+    QStringList replacedValues;  // values outside their lists that the converted file holds others in place of
+    QStringList replacedSources; // vocabulary sources that the converted file replaced by "LOMv1.0"
+    QString decodingNotice;      // how its bytes were read, when not as they should be
+    QStringList readLines;       // how its record was read, when not as it should be
     QStringList written;   // the files written for it
 };
 
 struct RunReport {
     QList<FileOutcome> files;
-    // Every file written where it was to go, read as it should be, whole, and no date left as it was.
+    // Every file written where it was to go, read as it should be, whole, with the values of its own, and no
+    // date left as it was.
     bool complete() const;
-    // The box that names what went wrong, when the run was not complete.
+    // The box that names what went wrong, when the run was not complete: one line for each file that has
+    // something to say.
     QString problemsText() const;
 };
 

@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace ts {
 
@@ -238,11 +239,12 @@ bool XsltStylesheet::load(const QString &path, XsltError *error)
     return m_style != nullptr;
 }
 
-bool XsltStylesheet::transform(const XmlDocument &source, QString &result, XsltError *error) const
+bool XsltStylesheet::transform(const XmlDocument &source, QString &result, XsltError *error,
+                               const XsltParams &params) const
 {
     result.clear();
     XmlDocument output;
-    if (!transform(source, output, error))
+    if (!transform(source, output, error, params))
         return false;
     QByteArray bytes;
     if (!serialize(output, bytes)) {
@@ -254,7 +256,8 @@ bool XsltStylesheet::transform(const XmlDocument &source, QString &result, XsltE
     return true;
 }
 
-bool XsltStylesheet::transform(const XmlDocument &source, XmlDocument &result, XsltError *error) const
+bool XsltStylesheet::transform(const XmlDocument &source, XmlDocument &result, XsltError *error,
+                               const XsltParams &params) const
 {
     result.adopt(nullptr);
     if (!m_style || source.isEmpty()) {
@@ -264,6 +267,11 @@ bool XsltStylesheet::transform(const XmlDocument &source, XmlDocument &result, X
                       m_path};
         return false;
     }
+    // libxslt takes the parameters as one list of names and values, ended by a null.
+    std::vector<const char *> pairs;
+    for (const auto &[name, value] : params)
+        pairs.insert(pairs.end(), {name.constData(), value.constData()});
+    pairs.push_back(nullptr);
     Collector collector;
     xmlDocPtr output = nullptr;
     bool failed = false;
@@ -273,7 +281,7 @@ bool XsltStylesheet::transform(const XmlDocument &source, XmlDocument &result, X
         if (ctxt) {
             xsltSetCtxtSecurityPrefs(transformPrefs(), ctxt);
             xsltSetTransformErrorFunc(ctxt, nullptr, genericError);
-            output = xsltApplyStylesheetUser(m_style, source.raw(), nullptr, nullptr, nullptr, ctxt);
+            output = xsltApplyStylesheetUser(m_style, source.raw(), pairs.data(), nullptr, nullptr, ctxt);
             failed = ctxt->state != XSLT_STATE_OK;
             xsltFreeTransformContext(ctxt);
         }

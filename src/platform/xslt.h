@@ -4,13 +4,21 @@
 // a transform may write no file, create no folder, reach no network and read no file (document() finds
 // nothing). Failures come back with a reason, never printed.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 struct _xsltStylesheet;
 
 namespace ts {
 
 class XmlDocument;
+
+// Values of the stylesheet's top-level parameters: each a name and an XPath expression, evaluated on the
+// source document, that the run uses in place of the parameter's own select.
+using XsltParams = QList<std::pair<QByteArray, QByteArray>>;
 
 struct XsltError {
     int code = 0;   // libxml2's code of the first failure; 1 (internal error) when the processor gave none
@@ -34,10 +42,12 @@ public:
     // Runs the stylesheet over the document and serialises the result as its xsl:output asks: the text
     // (empty when the result holds nothing). False when the processor failed or was stopped, or when the
     // transform asked for something it may not do.
-    bool transform(const XmlDocument &source, QString &result, XsltError *error = nullptr) const;
+    bool transform(const XmlDocument &source, QString &result, XsltError *error = nullptr,
+                   const XsltParams &params = {}) const;
     // The same run, with the result left as a document (empty when the result holds nothing), to be
     // serialised later as the stylesheet's xsl:output asks.
-    bool transform(const XmlDocument &source, XmlDocument &result, XsltError *error = nullptr) const;
+    bool transform(const XmlDocument &source, XmlDocument &result, XsltError *error = nullptr,
+                   const XsltParams &params = {}) const;
     // The result document serialised as the stylesheet's xsl:output asks; false when it could not be.
     bool serialize(const XmlDocument &result, QByteArray &bytes) const;
 

@@ -173,9 +173,9 @@ TEST_P(Encodings, EveryProgramReadsTheSameBytesAsTheSameCharacters)
         if (reader == Lomshift) {
             const lomshift::Conversion conversion = converter.doConversion(file);
             if (refused) // its failure, said on the report's line that names the file
-                tell(u"It"_s, conversion.text + conversion.readNotice, conversion.failure);
+                tell(u"It"_s, conversion.text + conversion.readNotice(file), conversion.failure);
             else
-                tell(file, conversion.text + conversion.failure, conversion.readNotice);
+                tell(file, conversion.text + conversion.failure, conversion.readNotice(file));
         }
         // batch reads what File > Batch hands over, under the name of the file chosen.
         if (reader == Batch) {

@@ -1,4 +1,4 @@
-#include "support/testmain.h"
+#include "engine_support.h"
 
 #include "lomshift/chkerror.h"
 #include "lomshift/common.h"
@@ -17,6 +17,7 @@
 
 using namespace ts;
 using namespace ts::lomshift;
+using namespace ts::test::lomshift;
 using namespace Qt::StringLiterals;
 using ts::test::asReadBack2004;
 using ts::test::changedFields;
@@ -26,49 +27,6 @@ using ts::test::sharedDir;
 using ts::test::testData;
 using ts::test::schema::readBytes;
 
-namespace {
-
-const QByteArray kRecord12 = "<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general/></lom>";
-
-class Engine : public ts::test::ProgramFolderTest {
-protected:
-    QString p(const char *relative) const { return path(QString::fromLatin1(relative)); }
-    Converter converter(const QString &type = u"Metadata"_s, const QString &sheet = {})
-    {
-        return Converter(type, sheet.isEmpty() ? programPath(stylesheetFor(type)) : sheet,
-                         [] { return QTime(15, 4, 5); });
-    }
-    RunReport run(const QStringList &files, const Target &target, const QString &sheet = {})
-    {
-        Converter c = converter(u"Metadata"_s, sheet);
-        return runConversion(c, files, target);
-    }
-    // A stylesheet of the program folder whose one template writes the body.
-    QString sheet(const QByteArray &body)
-    {
-        writeFile(u"xsl/test.xsl"_s, "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
-                                     "<xsl:template match='/'>" +
-                                         body + "</xsl:template></xsl:stylesheet>");
-        return p("xsl/test.xsl");
-    }
-};
-
-// The schema's verdict on the file: "valid" or why not.
-std::string verdict(const SchemaCache &schema, const QString &file)
-{
-    const ts::test::schema::Verdict v = ts::test::schema::judge(schema, file);
-    return v.valid ? "valid" : v.error.reason.toStdString();
-}
-
-QStringList xmlFiles(const QString &folder)
-{
-    QStringList out;
-    for (const QString &name : QDir(folder).entryList({u"*.xml"_s}, QDir::Files, QDir::Name))
-        out << folder + u'/' + name;
-    return out;
-}
-
-} // namespace
 
 // Opened as tagsmith opens a SCORM 2004 file, each converted record gives the reader its title, description,
 // keywords and contributors (of the lifecycle, then of the meta-metadata); the records with every field
@@ -102,11 +60,13 @@ TEST_F(Engine, EveryRecordOfOursAndOfTheSamplesConvertsToValidLomThatTheReaderOp
         files << xmlFiles(sharedDir() + u"/samples/imsmd12"_s);
     QDir().mkpath(p("out"));
     const RunReport report = run(files, {false, true, p("out")});
-    // All is carried over but a classification purpose "PedagogicType", which LOM has no word for.
+    // All is carried over but a classification purpose "PedagogicType", which LOM has no word for; a context
+    // outside the 1.2 list is written as the stage of education it names, and said so.
     EXPECT_EQ(report.complete() ? QString() : report.problemsText(),
               lomLoose ? u"Metadata Created but process had errors.\rYour data may not be converted correctly.\r\r"
                          "%1/samples/imsmd12/a06_cancore-pool-example_CR-line-endings.xml: converted, but left out: "
-                         "classification/purpose"_s.arg(sharedDir())
+                         "classification/purpose; values outside their lists replaced: educational/context "
+                         "\"University Undergraduate\" by \"higher education\""_s.arg(sharedDir())
                        : QString());
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
@@ -338,6 +298,14 @@ TEST_F(Engine, OverwritingKeepsABackupAndAFailedWriteKeepsTheOriginal)
     report = run({p("in/none.xml")}, {true, false, {}});
     EXPECT_TRUE(
         report.problemsText().startsWith(u"No file was converted.\r\r%1: not converted. "_s.arg(p("in/none.xml"))));
+    // A file that holds no record has nothing written over it; how it was read is said on its one line.
+    writeFile(u"in/n.xml"_s, "<metadata><foo>Gar\xE7on</foo></metadata>");
+    report = run({p("in/n.xml")}, {true, false, {}});
+    EXPECT_EQ(report.problemsText(), u"No file was converted.\r\r%1: not converted. It holds no general element of a "
+                                     "metadata record. Some bytes of %1 are not valid UTF-8; it is read as "
+                                     "Windows-1252. The first is on line 1."_s.arg(p("in/n.xml")));
+    EXPECT_EQ(readFile(u"in/n.xml"_s), "<metadata><foo>Gar\xE7on</foo></metadata>");
+    EXPECT_FALSE(QFile::exists(p("in/n.xml.bak")));
 }
 
 // Every value of the IMS Meta-Data 1.2 vocabularies (as 1.2 records write them) and its IEEE LOM value, by where
@@ -415,8 +383,11 @@ TEST_F(Engine, EverySCORM12VocabularyValueConvertsToItsLomValue)
         for (const QString &mapping : QString::fromUtf8(row.pairs).split(u';')) {
             const QString from = mapping.section(u'=', 0, 0), to = mapping.section(u'=', 1);
             SCOPED_TRACE(from.toStdString());
-            writeFile(u"v.xml"_s, u"<lom xmlns='%1'>%2</lom>"_s.arg(QLatin1String(kImsMd12Namespace),
-                                                                 QString::fromUtf8(row.record12).replace(u'@', pair).arg(from))
+            // A record is one with a general element.
+            const QString record12 = QString::fromUtf8(row.record12).replace(u'@', pair).arg(from);
+            writeFile(u"v.xml"_s, u"<lom xmlns='%1'>%2%3</lom>"_s
+                                      .arg(QLatin1String(kImsMd12Namespace),
+                                           record12.startsWith(u"<general>"_s) ? QString() : u"<general/>"_s, record12)
                                       .toUtf8());
             XmlDocument doc;
             ASSERT_TRUE(doc.loadXML(c.doConversion(p("v.xml")).text));
@@ -424,241 +395,6 @@ TEST_F(Engine, EverySCORM12VocabularyValueConvertsToItsLomValue)
             for (const QString &step : QString::fromLatin1(row.lomPath).split(u'/'))
                 node = node.isNull() ? node : node.firstElement(step);
             EXPECT_EQ((node.isNull() ? QString() : node.text()).toStdString(), to.toStdString());
-        }
-    }
-}
-
-// Records as other tools write them: each converted alone, what its converted document holds (blanks between
-// elements left out), that it is valid LOM, and the run's report for it (empty when the run was complete).
-TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
-{
-    const QString vocab = u"<%1><vocabulary><source><langstring xml:lang='x-none'>LOMv1.0</langstring></source>"
-                          "<value><langstring xml:lang='x-none'>%2</langstring></value></vocabulary></%1>"_s;
-    const QString lomVocab = u"<%1><source>LOMv1.0</source><value>%2</value></%1>"_s;
-    const QString head = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">"
-                         "<!--Generated by lomshift from a SCORM 1.2 metadata record-->"_s;
-    const QString marks = u"<metaMetadata><metadataSchema>LOMv1.0</metadataSchema><metadataSchema>SCORM_CAM_v1.3"
-                          "</metadataSchema>"_s;
-    const QString problems = u"Metadata Created but process had errors.\rYour data may not be converted correctly."
-                             "\r\r@: "_s;
-    const struct {
-        const char *type;
-        QString source, converted, report; // "@" in the report stands for the source's path
-    } rows[] = {
-        // Every vocabulary wrapped in <vocabulary>, as an older authoring tool writes them.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring xml:lang='en'>"
-         "Fractions</langstring></title>%1%2</general><lifecycle>%3<contribute>%4<centity><vcard>BEGIN:VCARD FN:Ann "
-         "Lee END:VCARD</vcard></centity></contribute></lifecycle><educational>%5%6</educational></lom>"_s
-             .arg(vocab.arg(u"structure"_s, u"Hierarchical"_s), vocab.arg(u"aggregationlevel"_s, u"3"_s),
-                  vocab.arg(u"status"_s, u"Final"_s), vocab.arg(u"role"_s, u"Author"_s),
-                  vocab.arg(u"interactivitytype"_s, u"Active"_s), vocab.arg(u"learningresourcetype"_s, u"Exercise"_s)),
-         head + u"<general><title><string language=\"en\">Fractions</string></title>%1%2</general><lifeCycle>%3"
-                "<contribute>%4<entity>BEGIN:VCARD\nFN:Ann Lee\nEND:VCARD</entity></contribute></lifeCycle>"_s
-                    .arg(lomVocab.arg(u"structure"_s, u"hierarchical"_s), lomVocab.arg(u"aggregationLevel"_s, u"3"_s),
-                         lomVocab.arg(u"status"_s, u"final"_s), lomVocab.arg(u"role"_s, u"author"_s)) +
-             marks + u"</metaMetadata><educational>%1%2</educational></lom>"_s.arg(
-                         lomVocab.arg(u"interactivityType"_s, u"active"_s),
-                         lomVocab.arg(u"learningResourceType"_s, u"exercise"_s)),
-         {}},
-        // The element forms of IEEE LOM in the IMS Meta-Data 1.2 namespace, as a newer version writes them.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'><general uniqueElementName='general'><identifier>"
-         "<catalog>none</catalog><entry>ODE-4f1c</entry></identifier><title><string language='es'>Las fracciones"
-         "</string></title></general><lifeCycle><contribute><role><source>LOM-ESv1.0</source><value>author</value>"
-         "</role><entity>BEGIN:VCARD VERSION:3.0 FN:Marta Ruiz EMAIL;TYPE=INTERNET:marta@example.org END:VCARD"
-         "</entity></contribute></lifeCycle><metaMetadata><metadataSchema>LOM-ESv1.0</metadataSchema></metaMetadata>"
-         "<technical><requirement><orComposite><type><source>LOMv1.0</source><value>browser</value></type>"
-         "</orComposite></requirement></technical><educational><learningResourceType><source>LOM-ESv1.0</source>"
-         "<value>guided reading</value></learningResourceType></educational><rights><cost><source>LOM-ESv1.0</source><value>no</value></cost><copyrightAndOtherRestrictions><source>"
-         "LOM-ESv1.0</source><value>yes</value></copyrightAndOtherRestrictions><description><string language='es'>"
-         "creative commons: attribution - share alike 4.0</string></description></rights></lom>"_s,
-         head + u"<general><title><string language=\"es\">Las fracciones</string></title><identifier><catalog>none"
-                "</catalog><entry>ODE-4f1c</entry></identifier></general><lifeCycle><contribute>%1<entity>"
-                "BEGIN:VCARD\nVERSION:3.0\nFN:Marta Ruiz\nEMAIL;TYPE=INTERNET:marta@example.org\nEND:VCARD</entity>"
-                "</contribute></lifeCycle>"_s.arg(lomVocab.arg(u"role"_s, u"author"_s)) +
-             marks + u"<metadataSchema>LOM-ESv1.0</metadataSchema></metaMetadata><technical><requirement>"
-                     "<orComposite>%3</orComposite></requirement></technical><educational><learningResourceType><source>"
-                     "LOM-ESv1.0</source><value>guided reading</value></learningResourceType></educational><rights>%1%2"
-                     "<description><string "
-                     "language=\"es\">creative commons: attribution - share alike 4.0</string></description></rights>"
-                     "</lom>"_s.arg(lomVocab.arg(u"cost"_s, u"no"_s),
-                                    lomVocab.arg(u"copyrightAndOtherRestrictions"_s, u"yes"_s),
-                                    lomVocab.arg(u"type"_s, u"browser"_s)),
-         {}},
-        // What has no place in LOM, a second size, a day where a duration belongs, a vocabulary value LOM has
-        // no word for: named, the highest element that lost all its text whole.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring>Cells</langstring>"
-         "</title><foo>kept nowhere</foo></general><technical><size>20</size><size>30</size><duration><datetime>"
-         "2004-03-07</datetime></duration></technical><educational><interactivitytype><source><langstring>LOMv1.0"
-         "</langstring></source><value><langstring>Undefined</langstring></value></interactivitytype></educational>"
-         "</lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks +
-             u"</metaMetadata><technical><size>20</size></technical></lom>"_s,
-         problems + u"converted, but left out: general/foo, technical/size, technical/duration, educational"_s},
-        // A SCORM 2004 record in no namespace, as a slide-authoring tool exports it, is no record to convert.
-        {"Metadata",
-         u"<lom><general><identifier><catalog>Catalog</catalog><entry>1</entry></identifier></general><metaMetadata>"
-         "<metadataSchema>SCORM_CAM_v1.3</metadataSchema></metaMetadata><educational><typicalLearningTime><duration>"
-         "PT0H10M</duration></typicalLearningTime></educational></lom>"_s,
-         {},
-         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
-        // The record read tells whether a file is taken as a SCORM 1.2 record, as the editor tells it: one whose
-        // namespace is written wrong is converted as the editor reads it, and said so.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglp1'><general><title><langstring>Cells</langstring></title><keyword><langstring>"
-         "cell</langstring></keyword></general></lom>"_s,
-         head + u"<general><title><string>Cells</string></title><keyword><string>cell</string></keyword></general>"_s +
-             marks + u"</metaMetadata></lom>"_s,
-         problems + u"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. "
-                    "Namespace of your imported file: \"http://www.imsglp1\""_s},
-        {"Metadata",
-         u"<lom xmlns='http://ltsc.ieee.orsd/LOM'><general><title><string>Cells</string></title></general></lom>"_s,
-         {},
-         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1' xmlns:o='urn:o'><o:ext><general xmlns="
-         "'http://ltsc.ieee.org/xsd/LOM'/></o:ext><general><title><langstring>Cells</langstring></title></general>"
-         "</lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks +
-             u"</metaMetadata><o:ext xmlns:o=\"urn:o\"><general/></o:ext></lom>"_s,
-         {}},
-        // The record's own general, not one of another namespace before it.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general xmlns='http://ltsc.ieee.org/xsd/LOM'>"
-         "<title><string>Other</string></title></general><general xmlns=''><title><langstring>NONS</langstring>"
-         "</title></general><general xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'><title><langstring>MD"
-         "</langstring></title></general><general><title><langstring>Cells</langstring></title></general></lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks + u"</metaMetadata></lom>"_s,
-         problems + u"converted, but left out: general"_s},
-        {"Metadata",
-         u"<metadata><lom xmlns='urn:foreign'><general/></lom><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><general><title>"
-         "<string>Cells</string></title></general></lom></metadata>"_s,
-         {},
-         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
-        // A manifest's record whose namespace is written wrong is converted as the editor reads it, and said
-        // so; one in the manifest's own namespace too; one read as SCORM 2004 is none to convert.
-        {"Manifest",
-         u"<manifest identifier='M' xmlns='http://www.imsproject.org/xsd/imscp_rootv1p1p2'><metadata><lom xmlns="
-         "'http://www.imsglobal.org/xsd/ims_lom_v1p0'><general><title><langstring xml:lang='en'>Cells</langstring>"
-         "</title><description><langstring xml:lang='en'>All about cells</langstring></description><keyword>"
-         "<langstring xml:lang='en'>cell</langstring></keyword></general></lom></metadata></manifest>"_s,
-         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\" "
-         "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-         "identifier=\"M\" xsi:schemaLocation=\"http://www.imsglobal.org/xsd/imscp_v1p1 imscp_v1p1.xsd "
-         "http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd http://ltsc.ieee.org/xsd/LOM lom.xsd\"><!--Generated by "
-         "lomshift from a SCORM 1.2 content package manifest--><metadata><schema>ADL SCORM</schema><schemaversion>"
-         "2004 4th Edition</schemaversion><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string "
-         "language=\"en\">Cells</string></title><description><string language=\"en\">All about cells</string>"
-         "</description><keyword><string language=\"en\">cell</string></keyword></general>"_s +
-             marks + u"</metaMetadata></lom></metadata><organizations/><resources/></manifest>"_s,
-         problems + u"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. "
-                    "Namespace of your imported file: \"http://www.imsglobal.org/xsd/ims_lom_v1p0\""_s},
-        {"Manifest",
-         u"<manifest identifier='M' xmlns='http://www.imsproject.org/xsd/imscp_rootv1p1p2'><metadata><lom><general>"
-         "<title><langstring>Cells</langstring></title></general></lom></metadata><organizations/></manifest>"_s,
-         {},
-         problems + u"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. "
-                    "Namespace of your imported file: \"http://www.imsproject.org/xsd/imscp_rootv1p1p2\""_s},
-        {"Manifest",
-         u"<manifest identifier='M' xmlns='http://www.imsproject.org/xsd/imscp_rootv1p1p2'><metadata><lom xmlns="
-         "'urn:x'><general><title><string>Cells</string></title></general></lom></metadata></manifest>"_s,
-         {},
-         u"No file was converted.\r\r@: not converted. Its metadata record in manifest \"M\" cannot be converted. The "
-         "metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
-         "imported file: \"urn:x\""_s},
-        // A manifest's prerequisites have no SCORM 2004 form; its records keep no extension.
-        {"Manifest",
-         u"<manifest identifier='M' xmlns='http://www.imsproject.org/xsd/imscp_rootv1p1p2' xmlns:adlcp="
-         "'http://www.adlnet.org/xsd/adlcp_rootv1p2' xmlns:md='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><metadata>"
-         "<md:lom><md:general><md:title><md:langstring>Course</md:langstring></md:title></md:general><md:technical>"
-         "<pkg:packageProperties xmlns:pkg='urn:x-pkg'><pkg:size>3</pkg:size></pkg:packageProperties></md:technical>"
-         "</md:lom></metadata><organizations><organization identifier='O'><item identifier='I'><title>Two</title>"
-         "<adlcp:prerequisites type='aicc_script'>I1</adlcp:prerequisites></item></organization></organizations>"
-         "</manifest>"_s,
-         {},
-         problems + u"converted, but left out: metadata/md:lom/md:technical, "
-                    "organizations/organization/item/adlcp:prerequisites"_s},
-        // An element's own text beside strings that are carried over; a blank CDATA section, which holds no text.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title>stray words<langstring "
-         "xml:lang='en'>Cells</langstring></title><foo><![CDATA[   ]]></foo></general></lom>"_s,
-         head + u"<general><title><string language=\"en\">Cells</string></title></general>"_s + marks +
-             u"</metaMetadata></lom>"_s,
-         problems + u"converted, but left out: general/title"_s},
-        // A no-break space holds no text; own text before an empty element stays its own past the blanks after
-        // it; a vocabulary in capitals with an empty value holds nothing to carry over.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring>Cells</langstring>"
-         "</title><foo>&#160;</foo><baz>Text\n  <bar/>\n</baz><Structure><Source>LOMv1.0</Source><Value/></Structure>"
-         "</general></lom>"_s,
-         {},
-         problems + u"converted, but left out: general/baz"_s},
-        // A duration in the LOM form; a requirement's highest version.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring>Cells</langstring>"
-         "</title></general><technical><requirement><type><source><langstring>LOMv1.0</langstring></source><value>"
-         "<langstring>Browser</langstring></value></type><name><source><langstring>LOMv1.0</langstring></source>"
-         "<value><langstring>Any</langstring></value></name><maximumversion>6.0</maximumversion></requirement>"
-         "<duration><duration>PT1H30M</duration></duration></technical></lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks +
-             u"</metaMetadata><technical><requirement><orComposite>%1%2<maximumVersion>6.0</maximumVersion>"
-             "</orComposite></requirement><duration><duration>P00Y00M00DT01H30M00S</duration></duration></technical>"
-             "</lom>"_s.arg(lomVocab.arg(u"type"_s, u"browser"_s), lomVocab.arg(u"name"_s, u"any"_s)),
-         {}},
-        // A first language that is no language tag, or empty, beside a valid second one: the second is written.
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring>Cells</langstring>"
-         "</title></general><metametadata><language>English (US)</language><language>en</language></metametadata>"
-         "</lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks +
-             u"<language>en</language></metaMetadata></lom>"_s,
-         problems + u"converted, but left out: metametadata/language"_s},
-        {"Metadata",
-         u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general><title><langstring>Cells</langstring>"
-         "</title></general><metametadata><language/><language>en</language></metametadata></lom>"_s,
-         head + u"<general><title><string>Cells</string></title></general>"_s + marks +
-             u"<language>en</language></metaMetadata></lom>"_s,
-         {}},
-        // A manifest item's highest time becomes its time limit.
-        {"Manifest",
-         u"<manifest identifier='M' xmlns='http://www.imsproject.org/xsd/imscp_rootv1p1p2' xmlns:adlcp="
-         "'http://www.adlnet.org/xsd/adlcp_rootv1p2'><organizations><organization identifier='O'><item "
-         "identifier='I'><title>Two</title><adlcp:maxtimeallowed>00:30:00</adlcp:maxtimeallowed></item>"
-         "</organization></organizations></manifest>"_s,
-         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\" "
-         "xmlns:imsss=\"http://www.imsglobal.org/xsd/imsss\" xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" identifier=\"M\" xsi:schemaLocation=\""
-         "http://www.imsglobal.org/xsd/imscp_v1p1 imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd "
-         "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd\"><!--Generated by lomshift from a SCORM 1.2 content "
-         "package manifest--><metadata><schema>ADL SCORM</schema><schemaversion>2004 4th Edition</schemaversion>"
-         "</metadata><organizations><organization identifier=\"O\"><item identifier=\"I\"><title>Two</title>"
-         "<imsss:sequencing><imsss:limitConditions attemptAbsoluteDurationLimit=\"PT0H30M0S\"/></imsss:sequencing>"
-         "</item></organization></organizations><resources/></manifest>"_s,
-         {}},
-    };
-    const auto lomLoose = ts::test::schema::referenceJudge(u"schemas/scorm2004_4ed/lomLoose.xsd"_s);
-    QDir().mkpath(p("out"));
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.source.toStdString());
-        writeFile(u"in/r.xml"_s, row.source.toUtf8());
-        Converter c = converter(QString::fromLatin1(row.type));
-        const RunReport report = runConversion(c, {p("in/r.xml")}, {false, true, p("out")});
-        EXPECT_EQ((report.complete() ? QString() : report.problemsText()).toStdString(),
-                  QString(row.report).replace(u'@', p("in/r.xml")).toStdString());
-        if (row.converted.isEmpty())
-            continue;
-        const QString written = QString::fromUtf8(readFile(u"out/r.xml"_s));
-        EXPECT_EQ(QString(written).replace(QRegularExpression(u">\\s+<"_s), u"><"_s).remove(u'\r').toStdString(),
-                  (row.converted + u'\n').toStdString());
-        if (!lomLoose)
-            continue;
-        // A record, or each record of a manifest on its own.
-        static const QRegularExpression lom(u"<lom .*?</lom>"_s, QRegularExpression::DotMatchesEverythingOption);
-        for (const QRegularExpressionMatch &m : lom.globalMatch(written)) {
-            writeFile(u"out/lom.xml"_s, m.captured().toUtf8());
-            EXPECT_EQ(verdict(*lomLoose, p("out/lom.xml")), "valid");
         }
     }
 }

@@ -21,7 +21,7 @@ using ts::test::schema::readBytes;
 
 namespace {
 
-const QByteArray kRecord12 = "<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'/>";
+const QByteArray kRecord12 = "<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p1'><general/></lom>";
 
 class Wizard : public ts::test::ProgramFolderTest {
 protected:

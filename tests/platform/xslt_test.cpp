@@ -37,6 +37,7 @@ TEST(Xslt, LoadsModulesOfItsOwnFolderOnlyAndTransformsWithoutReachingOut)
         const char *body; // the template matching "/"
         bool loads, runs;
         const char *expected; // the result, or a part of the reason
+        const char *param = nullptr; // the expression the run gives the parameter "p"
     } rows[] = {
         {"<xsl:import href='module.xsl'/><xsl:output method='text'/>", "<xsl:call-template name='m'/>", true, true,
          "module"},
@@ -50,6 +51,11 @@ TEST(Xslt, LoadsModulesOfItsOwnFolderOnlyAndTransformsWithoutReachingOut)
         {"", "<xsl:value-of select=\"document('http://example.com/a.xml')\"/>", true, false, "may not reach the network"},
         {"", "<xsl:document href='../written.xml'><a/></xsl:document>", true, false, "may write no file"},
         {"", "<xsl:message terminate='yes'>stop here</xsl:message>", true, false, "stop here"},
+        // A parameter's expression is evaluated on the source; without one the parameter keeps its own select.
+        {"<xsl:param name='p' select=\"'own'\"/><xsl:output method='text'/>", "<xsl:value-of select='$p'/>", true,
+         true, "x", "/*[1]"},
+        {"<xsl:param name='p' select=\"'own'\"/><xsl:output method='text'/>", "<xsl:value-of select='$p'/>", true,
+         true, "own"},
     };
     XmlDocument source;
     ASSERT_TRUE(source.loadXML(u"<doc>x</doc>"_s));
@@ -61,7 +67,9 @@ TEST(Xslt, LoadsModulesOfItsOwnFolderOnlyAndTransformsWithoutReachingOut)
         XsltError error;
         QString result;
         ASSERT_EQ(style.load(path, &error), row.loads) << error.reason.toStdString();
-        EXPECT_EQ(row.loads && style.transform(source, result, &error), row.runs) << error.reason.toStdString();
+        const XsltParams params = row.param ? XsltParams{{"p", row.param}} : XsltParams();
+        EXPECT_EQ(row.loads && style.transform(source, result, &error, params), row.runs)
+            << error.reason.toStdString();
         if (row.runs)
             EXPECT_EQ(result, QString::fromUtf8(row.expected));
         else
