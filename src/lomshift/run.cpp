@@ -2,6 +2,7 @@
 
 #include "platform/textfile.h"
 #include "shared/fileutil.h"
+#include "shared/noticelines.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,11 +71,14 @@ QString RunReport::problemsText() const
                         f.keptDates.join(QStringLiteral(", "));
         if (!f.leftOut.isEmpty())
             buts << QStringLiteral("left out: ") + f.leftOut.join(QStringLiteral(", "));
+        // A record of thousands of values outside their lists names the first ones and counts them all, as the
+        // editors do.
         if (!f.replacedValues.isEmpty())
             buts << QStringLiteral("values outside their lists replaced: ") +
-                        f.replacedValues.join(QStringLiteral(", "));
+                        boundedList(f.replacedValues).join(QStringLiteral(", "));
         if (!f.replacedSources.isEmpty())
-            buts << QStringLiteral("sources replaced by \"LOMv1.0\": ") + f.replacedSources.join(QStringLiteral(", "));
+            buts << QStringLiteral("sources replaced by \"LOMv1.0\": ") +
+                        boundedList(f.replacedSources).join(QStringLiteral(", "));
         QString outcome;
         if (!f.failure.isEmpty())
             outcome = QStringLiteral("not converted. ") + f.failure;

@@ -185,6 +185,21 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          problems + u"converted, but values outside their lists replaced: educational/context \"University "
                     "Undergraduate\" by \"higher education\", educational/context \"Summer Camp\" by \"other\"; "
                     "sources replaced by \"LOMv1.0\": educational/context \"LOM-ESv1.0\""_s},
+        // Beyond twenty, the first ones and how many there were.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<educational>%3</educational></lom>"_s.arg(md, cells, [&] {
+             QString contexts;
+             for (int i = 1; i <= 21; ++i)
+                 contexts += pair.arg(u"context"_s, u"LOMv1.0"_s, u"Camp %1"_s.arg(i));
+             return contexts;
+         }()),
+         {},
+         problems + u"converted, but values outside their lists replaced: "_s + [] {
+             QStringList named;
+             for (int i = 1; i <= 20; ++i)
+                 named << u"educational/context \"Camp %1\" by \"other\""_s.arg(i);
+             return named.join(u", "_s);
+         }() + u", \u2026 (21 in all)"_s},
         {"Metadata",
          u"<lom xmlns='%1'>%2<lifecycle><contribute>%3</contribute></lifecycle></lom>"_s.arg(
              md, cells, pair.arg(u"role"_s, u"LOMv1.0"_s, u"Peer reviewer?>"_s)),
