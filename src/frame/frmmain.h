@@ -53,6 +53,11 @@ public:
     void disableMenuButtons();
     void enableMenuButtons();
 
+    // What became of the XML text window's text when a step was about to drop or replace it: the user is asked
+    // to save what they changed in it and did not save. Kept calls the step off.
+    enum class UnsavedText { None, Dropped, Saved, Kept };
+    UnsavedText offerToSaveDocumentText();
+
     // --- The file browser, the preview and the side pane (frmmain_browser.cpp) ---
     void loadSideBar();
     // Hands a resource file to the active editor: the default template, then the file's size, name and
@@ -131,10 +136,6 @@ private:
     // failed and said so).
     bool saveDocumentText(FrmDocument &document);
     bool saveDocumentAs(FrmDocument &document);
-    // What became of the XML text window's text when a step was about to drop or replace it: the user is asked
-    // to save what they changed in it and did not save. Kept calls the step off.
-    enum class UnsavedText { None, Dropped, Saved, Kept };
-    UnsavedText offerToSaveDocumentText();
     // Copies the chosen file to the hand-over file of batch and names it beside it; false (after saying why)
     // when it could not, or when the file is larger than the editors open.
     bool writeHandOver(const QString &source);
