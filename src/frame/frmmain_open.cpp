@@ -165,7 +165,15 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
         // The editor of the file's binding, in front. It is cleared only once the document has loaded.
         MetadataEditor &editor = showEditorOf(binding);
 
-        const MetadataEditor::ReadOutcome outcome = editor.readMetadataFile(loaded);
+        Notices notices;
+        const MetadataEditor::ReadOutcome outcome = editor.readMetadataFile(loaded, notices);
+        // The label names the file whose record the editor holds, as soon as it holds it, while what the reading
+        // has to say is shown; a file that did not parse leaves the record and the label as they were.
+        if (outcome == MetadataEditor::ReadOutcome::Read || outcome == MetadataEditor::ReadOutcome::ReadFailed) {
+            const QString name = namePart(fromDialog ? fileTitle : path);
+            m_lblCurFile->setText(!fromDialog && name == m_lblDefTemp->text() ? newFileLabel() : name);
+        }
+        showNotices(notices);
         if (outcome == MetadataEditor::ReadOutcome::NotRead)
             return true;
         if (outcome != MetadataEditor::ReadOutcome::Read)
@@ -190,16 +198,6 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
         } else if (showValidateMessage) {
             msgBox(QStringLiteral("Valid Metadata XML File\rRemember to check this file with the ADL Conformance "
                                   "Test Suite to receive a test log."));
-        }
-
-        // The label names the file whose record the editor holds, which stays when the file did not parse.
-        if (outcome == MetadataEditor::ReadOutcome::NotParsed)
-            return result;
-        if (fromDialog) {
-            m_lblCurFile->setText(namePart(fileTitle));
-        } else {
-            const QString name = namePart(path);
-            m_lblCurFile->setText(name == m_lblDefTemp->text() ? newFileLabel() : name);
         }
     } catch (const AppError &e) {
         switch (e.number) {
