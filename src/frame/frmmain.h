@@ -2,6 +2,8 @@
 // The main window: a multiple-document frame with the file browser and preview on its left, the
 // parameters panel, and the menus File, Window, Preferences, Tools and Help.
 
+#include "mdichild.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -143,6 +145,9 @@ private:
     void startCompanion(const QString &fileName);
     // Puts the drive list on the drive holding the folder list's folder.
     void selectDriveOfFolder();
+    // Where what is shown for a record of the binding finds its room: the main window keeps its size on a switch of
+    // editors.
+    MdiChild::Room roomOnShowing(Binding binding) const;
     // Brings the editor of the binding to the front, hiding the other one, and makes that binding the
     // active one.
     MetadataEditor &showEditorOf(Binding binding);
