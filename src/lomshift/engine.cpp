@@ -1,10 +1,12 @@
 #include "engine.h"
 #include "chkerror.h"
+#include "common.h"
 #include "directresult.h"
 #include "leftout.h"
 #include "records.h"
 
 #include "platform/dialogs.h"
+#include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/xmldocument.h"
 #include "platform/xslt.h"
@@ -266,6 +268,19 @@ bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, C
     return true;
 }
 
+QString Converter::manifestFailure(const QString &fileName)
+{
+    // Only a manifest that "Manifest files" converts is sent there; of any other, its reason there is told here.
+    if (!m_manifests)
+        m_manifests = std::make_unique<Converter>(QStringLiteral("Manifest"),
+                                                  programPath(stylesheetFor(QStringLiteral("Manifest"))), m_clock);
+    const Conversion asManifest = m_manifests->doConversion(fileName);
+    if (!asManifest.converted())
+        return asManifest.failure;
+    return QStringLiteral("It is not a SCORM 1.2 metadata record but a content package manifest, to be converted "
+                          "with \"Manifest files\".");
+}
+
 Conversion Converter::doConversion(const QString &fileName)
 {
     Conversion result;
@@ -280,6 +295,10 @@ Conversion Converter::doConversion(const QString &fileName)
             return result;
         const TakenRecord taken =
             m_type == QLatin1String("Manifest") ? takeInlineRecords(source) : takeMetadataRecord(source);
+        if (taken.manifest) {
+            result.failure = manifestFailure(fileName);
+            return result;
+        }
         if (!taken.failure.isEmpty()) {
             result.failure = taken.failure;
             return result;

@@ -78,12 +78,16 @@ private:
     bool finish(const XmlDocument &source, const QString &output, Conversion &result);
     // The same end for a result that reads back as itself (directresult.h), on the result itself.
     bool finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result);
+    // Why a manifest given as a metadata file is not converted here: the reason the conversion of manifests
+    // gives it, or, where that converts it, that it is to be converted so.
+    QString manifestFailure(const QString &fileName);
 
     QString m_type;
     QString m_stylesheetPath;
     Clock m_clock;
     std::unique_ptr<XsltStylesheet> m_style;
     QString m_styleFailure; // why the stylesheet could not be loaded, once it was tried
+    std::unique_ptr<Converter> m_manifests; // the conversion of manifests, once a manifest was given as metadata
 };
 
 } // namespace ts::lomshift

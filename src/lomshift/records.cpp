@@ -82,8 +82,7 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     // A manifest holds records of its own, which only its conversion places in a SCORM 2004 manifest.
     const xmlNode *root = xmlDocGetRootElement(source.raw());
     if (root && xmlStrEqual(root->name, BAD_CAST "manifest")) {
-        taken.failure = QStringLiteral("It is not a SCORM 1.2 metadata record but a content package manifest, to be "
-                                       "converted with \"Manifest files\".");
+        taken.manifest = true;
         return taken;
     }
     // A record that the editor opens as SCORM 2004 (told by the record it reads, as every program tells it) is

@@ -170,6 +170,17 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<manifest identifier='M' xmlns='%1'><metadata><lom>%2</lom></metadata></manifest>"_s.arg(cp, cells), {},
          u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record but a content package "
          "manifest, to be converted with \"Manifest files\"."_s},
+        // Any other manifest is refused as "Manifest files" refuses it: a SCORM 2004 one, an IMS CP 1.2 one.
+        {"Metadata",
+         u"<manifest identifier='M' xmlns='http://www.imsglobal.org/xsd/imscp_v1p1'><metadata><schema>ADL SCORM"
+         "</schema><schemaversion>2004 4th Edition</schemaversion></metadata></manifest>"_s,
+         {},
+         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 content package manifest."_s},
+        {"Metadata",
+         u"<manifest identifier='M' xmlns='http://www.imsglobal.org/xsd/imscp_v1p1'><metadata><schema>IMS Content"
+         "</schema><schemaversion>1.2</schemaversion></metadata><organizations/><resources/></manifest>"_s,
+         {},
+         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 content package manifest."_s},
         // Values outside their lists: a context written as the stage of education it names, or as "other" (named
         // once for two); a role as "unknown" (its value one that an instruction cannot hold as it stands); a
         // source of a LOM profile replaced.
