@@ -107,9 +107,10 @@ bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, Q
 }
 
 // What the converted document's marks say it leaves out and holds in place of the source's values.
-void takeMarks(XmlDocument &converted, const XmlDocument &source, Conversion &result)
+void takeMarks(XmlDocument &converted, const XmlDocument &source, const QSet<const void *> &otherRecords,
+               Conversion &result)
 {
-    LeftOut lost = takeLeftOut(converted, source);
+    LeftOut lost = takeLeftOut(converted, source, otherRecords);
     result.leftOut = std::move(lost.elements);
     result.replacedValues = std::move(lost.replacedValues);
     result.replacedSources = std::move(lost.replacedSources);
@@ -219,7 +220,8 @@ bool Converter::transformXML(const XmlDocument &source, const QByteArray &record
     }
 }
 
-bool Converter::finish(const XmlDocument &source, const QString &output, Conversion &result)
+bool Converter::finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
+                       Conversion &result)
 {
     const Expected expected = expectedFor(m_type);
     if (std::all_of(output.begin(), output.end(), [](QChar c) { return c.isSpace(); })) {
@@ -242,7 +244,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
             QStringLiteral("The converted document is not well-formed: %1").arg(parseFailure(doc.parseError()));
         return false;
     }
-    takeMarks(doc, source, result);
+    takeMarks(doc, source, otherRecords, result);
     const XmlNode root = doc.documentElement();
     if (root.localName() != expected.root || root.namespaceUri() != expected.ns) {
         result.failure =
@@ -255,9 +257,10 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
     return true;
 }
 
-bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result)
+bool Converter::finishOnResult(const XmlDocument &source, const QSet<const void *> &otherRecords,
+                               XmlDocument &output, Conversion &result)
 {
-    takeMarks(output, source, result);
+    takeMarks(output, source, otherRecords, result);
     result.keptDates = rewriteDates(output, m_clock);
     QByteArray bytes;
     if (!m_style->serialize(output, bytes)) {
@@ -308,13 +311,13 @@ Conversion Converter::doConversion(const QString &fileName)
         if (openXLSDoc(result.failure) && transformXML(source, taken.path, output, result.failure)) {
             bool finished = false;
             if (m_type != QLatin1String("Manifest") && readsBackAsItself(output)) {
-                finished = finishOnResult(source, output, result);
+                finished = finishOnResult(source, taken.otherRecords, output, result);
             } else {
                 QByteArray bytes;
                 if (!m_style->serialize(output, bytes))
                     result.failure = QStringLiteral("The stylesheet failed on it: The transform failed.");
                 else
-                    finished = finish(source, decodeText(bytes), result);
+                    finished = finish(source, taken.otherRecords, decodeText(bytes), result);
             }
             if (!finished)
                 result.leftOut = result.replacedValues = result.replacedSources = {};

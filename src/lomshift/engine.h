@@ -5,6 +5,7 @@
 // date value becomes a LOM date. The engine writes no file; it hands back the text, or why there is none.
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <functional>
@@ -75,9 +76,12 @@ private:
     bool openXLSDoc(QString &failure);
     // The stylesheet over the source, given the record's path in its parameter "record" when there is one.
     bool transformXML(const XmlDocument &source, const QByteArray &record, XmlDocument &output, QString &failure);
-    bool finish(const XmlDocument &source, const QString &output, Conversion &result);
+    // What the source's other records hold is named by their own line (records.h).
+    bool finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
+                Conversion &result);
     // The same end for a result that reads back as itself (directresult.h), on the result itself.
-    bool finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result);
+    bool finishOnResult(const XmlDocument &source, const QSet<const void *> &otherRecords, XmlDocument &output,
+                        Conversion &result);
     // Why a manifest given as a metadata file is not converted here: the reason the conversion of manifests
     // gives it, or, where that converts it, that it is to be converted so.
     QString manifestFailure(const QString &fileName);

@@ -88,7 +88,8 @@ bool isVocabularyWithoutValue(const xmlNode *element, const QByteArray &namespac
 }
 
 // Lists the element and the elements inside it in document order.
-void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element> &out)
+void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<const void *> &namedElsewhere,
+          QList<Element> &out)
 {
     const qsizetype at = out.size();
     out.append({node});
@@ -97,7 +98,7 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     for (xmlNodePtr child = node->children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE) {
             const qsizetype childAt = out.size();
-            list(child, vocabularyNamespaces, out);
+            list(child, vocabularyNamespaces, namedElsewhere, out);
             anyText = anyText || out[childAt].anyText;
         } else if (!ownText && isTextNode(child)) {
             ownText = holdsText(child->content);
@@ -107,7 +108,7 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     e.end = out.size();
     e.ownText = ownText;
     e.anyText = anyText || ownText;
-    e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces);
+    e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces) || namedElsewhere.contains(node);
 }
 
 // The names of the source's elements as a report writes them: as the source writes them, with their prefix,
@@ -225,7 +226,7 @@ void nameReplaced(const QStringList &marks, const QHash<QStringView, qsizetype> 
 
 } // namespace
 
-LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSet<const void *> &namedElsewhere)
 {
     const QList<QStringList> taken =
         converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
@@ -234,7 +235,7 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
     if (root.isNull())
         return {};
     QList<Element> elements;
-    list(root.raw(), taken.at(2).value(0).toUtf8(), elements);
+    list(root.raw(), taken.at(2).value(0).toUtf8(), namedElsewhere, elements);
     // The ids, in the order of the elements, name them.
     QHash<QStringView, qsizetype> index;
     index.reserve(elements.size());

@@ -4,6 +4,7 @@
 // the source in document order after the output ("lomshift-ids"). The marks come out of the converted
 // document here, and every element of the source that holds text and that no mark covers is named.
 
+#include <QSet>
 #include <QStringList>
 
 namespace ts {
@@ -31,6 +32,10 @@ struct LeftOut {
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the
 // source's value; or the id, "source" and the source's vocabulary source; "?>" written "?", tab, ">"): each
 // is named once by the path of its vocabulary element, with the source's value and the one written.
-LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source);
+//
+// The elements of `namedElsewhere` (the file's other records, named by a line of their own) and what they hold
+// are not named.
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source,
+                    const QSet<const void *> &namedElsewhere = {});
 
 } // namespace ts::lomshift

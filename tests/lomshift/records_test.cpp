@@ -149,6 +149,11 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<x:wrap xmlns:x='urn:wrap'><x:note>Exported by hand</x:note><lom xmlns='%1'>%2</lom></x:wrap>"_s
              .arg(md, cells),
          lomCells, problems + u"converted, but left out: x:note"_s},
+        // A further record is named as the editors name it, not as parts of the one converted.
+        {"Metadata", u"<records><lom xmlns='%1'>%2</lom><lom xmlns='%1'>%2<lifecycle/></lom></records>"_s.arg(md, cells),
+         lomCells,
+         problems + u"Only the first metadata record of a file is read. Left out of your imported file: 1 more "
+                    "record, in records"_s},
         {"Metadata", u"<lom xmlns='http://www.imsproject.org/xsd/imsmd_v1p2'>%1</lom>"_s.arg(cells), lomCells, {}},
         {"Metadata", u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p'>%1</lom>"_s.arg(cells), lomCells,
          problems + unknown12 + u"\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\""_s},
