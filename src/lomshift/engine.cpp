@@ -114,6 +114,7 @@ void takeMarks(XmlDocument &converted, const XmlDocument &source, const QSet<con
     result.leftOut = std::move(lost.elements);
     result.replacedValues = std::move(lost.replacedValues);
     result.replacedSources = std::move(lost.replacedSources);
+    result.leftOutStrings = std::move(lost.strings);
 }
 
 } // namespace
@@ -319,8 +320,10 @@ Conversion Converter::doConversion(const QString &fileName)
                 else
                     finished = finish(source, taken.otherRecords, decodeText(bytes), result);
             }
-            if (!finished)
+            if (!finished) {
                 result.leftOut = result.replacedValues = result.replacedSources = {};
+                result.leftOutStrings.clear();
+            }
         }
     } catch (const std::exception &e) {
         chkError(e, QStringLiteral("doConversion"));

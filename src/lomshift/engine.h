@@ -31,6 +31,7 @@ struct Conversion {
     // "LOM-ESv1.0"").
     QStringList replacedValues;
     QStringList replacedSources;
+    QString leftOutStrings; // strings of vocabulary values beyond the one written, named as the editors name them
     QString decodingNotice; // how its bytes were read when not as they should be, as the editor says it
     QStringList readLines;  // how its record was read when not as it should be, as the editor says it
     bool converted() const { return !text.isEmpty(); }

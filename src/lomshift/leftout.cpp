@@ -1,7 +1,9 @@
 #include "leftout.h"
 
 #include "platform/xmldocument.h"
+#include "shared/leftoutstrings.h"
 #include "shared/noticelines.h"
+#include "shared/readertables.h"
 
 #include <QHash>
 #include <QSet>
@@ -224,13 +226,57 @@ void nameReplaced(const QStringList &marks, const QHash<QStringView, qsizetype> 
     }
 }
 
+// The category a vocabulary element stands in, as the editors' notices name it: "<lifecycle>".
+QString sectionOf(const xmlNode *vocabulary)
+{
+    const xmlNode *e = vocabulary;
+    while (e->parent && e->parent->type == XML_ELEMENT_NODE && xmlStrcasecmp(e->parent->name, BAD_CAST "lom") != 0)
+        e = e->parent;
+    return QStringLiteral("<%1>").arg(QString::fromUtf8(reinterpret_cast<const char *>(e->name)).toLower());
+}
+
+// The strings of vocabulary values beyond the one each is read from, named by the editors' own rule.
+QString nameStrings(const QStringList &marks, const QHash<QStringView, qsizetype> &index,
+                    const QList<Element> &elements)
+{
+    Notices notices;
+    {
+        LeftOutStrings leftOut(notices);
+        for (const QString &mark : marks) {
+            QList<XmlNode> nodes;
+            for (const QStringView id : QStringTokenizer(mark, QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (const auto found = index.constFind(id); found != index.constEnd())
+                    nodes << XmlNode(elements.at(*found).node);
+            if (nodes.size() < 3)
+                continue;
+            const XmlNode vocabulary = nodes.takeFirst();
+            LeftOutStrings::firstString(
+                sectionOf(vocabulary.raw()) + QLatin1Char(' ') + vocabulary.localName(), nodes,
+                [](const XmlNode &s) {
+                    return s.attribute(s.localName().compare(QLatin1String("string"), Qt::CaseInsensitive) == 0
+                                           ? QStringLiteral("language")
+                                           : QStringLiteral("xml:lang"));
+                },
+                [](const XmlNode &s) { return s.text(); });
+        }
+    }
+    // The editors' line, led as the report's other losses are.
+    const QString text = notices.isEmpty() ? QString() : notices.constFirst().text;
+    for (const auto &[editors, report] : {std::pair(readers::kLeftOutStrings, "strings in other languages left out: "),
+                                          std::pair(readers::kLeftOutStringsAnyLanguage, "strings left out: ")})
+        if (text.startsWith(QLatin1String(editors)))
+            return QLatin1String(report) + text.mid(qstrlen(editors));
+    return {};
+}
+
 } // namespace
 
 LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSet<const void *> &namedElsewhere)
 {
     const QList<QStringList> taken =
         converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
-                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced")});
+                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced"),
+                                    QStringLiteral("lomshift-strings")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
@@ -268,6 +314,7 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
         name(elements, child, path, out.elements, names);
     }
     nameReplaced(taken.at(3), index, elements, names, out);
+    out.strings = nameStrings(taken.at(4), index, elements);
     return out;
 }
 

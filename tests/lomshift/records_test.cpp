@@ -201,6 +201,21 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          problems + u"converted, but values outside their lists replaced: educational/context \"University "
                     "Undergraduate\" by \"higher education\", educational/context \"Summer Camp\" by \"other\"; "
                     "sources replaced by \"LOMv1.0\": educational/context \"LOM-ESv1.0\""_s},
+        // A value's strings beyond the first are named as the editors name them: by language, or, in the first
+        // string's language, with their text.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><contribute><role><source><langstring>LOMv1.0</langstring></source><value>"
+         "<langstring xml:lang='en'>Author</langstring><langstring xml:lang='fr'>Auteur</langstring></value></role>"
+         "</contribute></lifecycle></lom>"_s.arg(md, cells),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle><contribute>%1</contribute>"
+                "</lifeCycle>"_s.arg(lomVocab.arg(u"role"_s, u"author"_s)) +
+             marks + u"</metaMetadata></lom>"_s,
+         problems + u"converted, but strings in other languages left out: <lifecycle> role (fr)"_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle>%3</lifecycle></lom>"_s.arg(md, cells, vocab.arg(u"status"_s, u"Final"_s))
+             .replace(u"Final</langstring>"_s, u"Final</langstring><langstring xml:lang='x-none'>Draft</langstring>"_s),
+         {},
+         problems + u"converted, but strings left out: <lifecycle> status (x-none, as the first string): \"Draft\""_s},
         // Beyond twenty, the first ones and how many there were.
         {"Metadata",
          u"<lom xmlns='%1'>%2<educational>%3</educational></lom>"_s.arg(md, cells, [&] {
