@@ -119,13 +119,16 @@ void takeMarks(XmlDocument &converted, const XmlDocument &source, const QSet<con
 
 } // namespace
 
+QString sentences(const QString &first, const QString &second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + QLatin1Char(' ') + second;
+}
+
 QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines)
 {
-    QString notice = decodingNotice;
-    if (!readLines.isEmpty())
-        notice += (notice.isEmpty() ? QString() : QStringLiteral(" ")) + QDir::toNativeSeparators(fileName) +
-                  QStringLiteral(": ") + readLines.join(u' ');
-    return notice;
+    return sentences(decodingNotice, readLines.isEmpty() ? QString()
+                                                         : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") +
+                                                               readLines.join(u' '));
 }
 
 QString Conversion::readNotice(const QString &fileName) const

@@ -38,6 +38,9 @@ struct Conversion {
     QString readNotice(const QString &fileName) const;
 };
 
+// Two sentences, or the one that is not empty.
+QString sentences(const QString &first, const QString &second);
+
 // How a file was read, as a report says it of a file that has nothing else to say: the decoding notice, then
 // the file's path and the lines; empty when it was read as it should be.
 QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines);

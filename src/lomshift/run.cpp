@@ -87,9 +87,7 @@ QString RunReport::problemsText() const
         else if (!buts.isEmpty())
             outcome = QStringLiteral("converted, but ") + buts.join(QStringLiteral("; "));
         // How the file was read follows what became of it, on the same line.
-        QString read = f.decodingNotice;
-        if (!f.readLines.isEmpty())
-            read += (read.isEmpty() ? QString() : QStringLiteral(" ")) + f.readLines.join(u' ');
+        const QString read = sentences(f.decodingNotice, f.readLines.join(u' '));
         if (outcome.isEmpty()) {
             if (!read.isEmpty())
                 lines << readNotice(f.source, f.decodingNotice, f.readLines);

@@ -107,6 +107,15 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record. The metadata record's "
          "namespace is not one this program knows; it is read as SCORM 2004. Namespace of your imported file: no "
          "namespace"_s},
+        // So is a record of the 1.2 form whose text names SCORM 2004's schema, and one of LOM names without a
+        // general.
+        {"Metadata",
+         u"<lom>%1<metametadata><metadatascheme>SCORM_CAM_v1.3</metadatascheme></metametadata></lom>"_s.arg(cells), {},
+         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record. The metadata record's "
+         "namespace is not one this program knows; it is read as SCORM 2004. Namespace of your imported file: no "
+         "namespace"_s},
+        {"Metadata", u"<lom><lifeCycle><version><string>1</string></version></lifeCycle></lom>"_s, {},
+         u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
         // The record read tells whether a file is taken as a SCORM 1.2 record, as the editor tells it: one whose
         // namespace is written wrong is converted as the editor reads it, and said so.
         {"Metadata",
@@ -157,6 +166,9 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
         {"Metadata", u"<lom xmlns='http://www.imsproject.org/xsd/imsmd_v1p2'>%1</lom>"_s.arg(cells), lomCells, {}},
         {"Metadata", u"<lom xmlns='http://www.imsglobal.org/xsd/imsmd_rootv1p2p'>%1</lom>"_s.arg(cells), lomCells,
          problems + unknown12 + u"\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p\""_s},
+        {"Metadata", u"<?xml version='1.0' encoding='x-old'?><lom xmlns='urn:x'>%1</lom>"_s.arg(cells), lomCells,
+         problems.chopped(3) + u"@ declares the encoding \"x-old\", which is not known here; it is read as UTF-8. @: "_s +
+             unknown12 + u"\"urn:x\""_s},
         // A general of another IMS Meta-Data namespace where the record has none of its own; of two such, the
         // first, and the other is named by its namespace on the same line as the record's.
         {"Metadata", u"<lom xmlns='%1'><general xmlns='http://www.imsglobal.org/xsd/imsmd_v1p2'>%2</general></lom>"_s
@@ -231,6 +243,28 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                  named << u"educational/context \"Camp %1\" by \"other\""_s.arg(i);
              return named.join(u", "_s);
          }() + u", \u2026 (21 in all)"_s},
+        // A value holding "|" is quoted whole; a vocabulary without a source has none replaced.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<educational>%3<context><value><langstring>school</langstring></value></context>"
+         "</educational></lom>"_s.arg(md, cells, pair.arg(u"context"_s, u"LOMv1.0"_s, u"Camp|Lake"_s)),
+         head + body + u"<educational>%1%2</educational></lom>"_s.arg(lomVocab.arg(u"context"_s, u"other"_s),
+                                                                       lomVocab.arg(u"context"_s, u"school"_s)),
+         problems + u"converted, but values outside their lists replaced: educational/context \"Camp|Lake\" by "
+                    "\"other\""_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<educational>%3</educational></lom>"_s.arg(md, cells, [&] {
+             QString contexts;
+             for (int i = 1; i <= 21; ++i)
+                 contexts += pair.arg(u"context"_s, u"S%1"_s.arg(i), u"school"_s);
+             return contexts;
+         }()),
+         {},
+         problems + u"converted, but sources replaced by \"LOMv1.0\": "_s + [] {
+             QStringList named;
+             for (int i = 1; i <= 20; ++i)
+                 named << u"educational/context \"S%1\""_s.arg(i);
+             return named.join(u", "_s);
+         }() + u", \u2026 (21 in all)"_s},
         {"Metadata",
          u"<lom xmlns='%1'>%2<lifecycle><contribute>%3</contribute></lifecycle></lom>"_s.arg(
              md, cells, pair.arg(u"role"_s, u"LOMv1.0"_s, u"Peer reviewer?>"_s)),
@@ -298,6 +332,20 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<manifest identifier='M' xmlns='%1'><metadata><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><general xmlns='%2'>"
          "%3</general></lom></metadata></manifest>"_s.arg(cp, md, title),
          manifestHead.arg(lomXsd) + inlineCells + u"</metadata><organizations/><resources/></manifest>"_s, {}},
+        // A manifest's records keep no extension: one named alike to the record's own is named with its
+        // namespace, cut at 100 characters.
+        {"Manifest",
+         u"<manifest identifier='M' xmlns='%1'><metadata><lom xmlns='%2'>%3<general xmlns='urn:%4'>%5</general></lom>"
+         "</metadata></manifest>"_s.arg(cp, md, cells, QString(120, u'x'), title),
+         manifestHead.arg(lomXsd) + inlineCells + u"</metadata><organizations/><resources/></manifest>"_s,
+         problems + u"converted, but left out: metadata/lom/general (namespace \"urn:%1\u2026\")"_s.arg(QString(96, u'x'))},
+        {"Manifest",
+         u"<manifest identifier='M' xmlns='%1'><metadata><lom xmlns='http://ltsc.ieee.org/xsd/LOM'><lifeCycle><version>"
+         "<string>1</string></version></lifeCycle></lom></metadata></manifest>"_s.arg(cp),
+         manifestHead.arg(lomXsd) + u"<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><lifeCycle><version><string>1"
+                                    "</string></version></lifeCycle></lom></metadata><organizations/><resources/>"
+                                    "</manifest>"_s,
+         {}},
         {"Manifest",
          u"<manifest identifier='M' xmlns='%1'><organizations><organization identifier='O'><item identifier='I'><title>"
          "One</title><x:lom xmlns:x='urn:x'><x:general><x:title>Cells</x:title></x:general></x:lom></item>"
