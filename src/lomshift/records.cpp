@@ -2,6 +2,7 @@
 
 #include "platform/xmldocument.h"
 #include "shared/metadatarecord.h"
+#include "shared/readcheck.h"
 
 #include <QByteArrayView>
 
@@ -74,6 +75,43 @@ QByteArray elementPath(const xmlNode *element)
     return path;
 }
 
+QByteArrayView nsOf(const xmlNode *node)
+{
+    return node->ns && node->ns->href ? QByteArrayView(reinterpret_cast<const char *>(node->ns->href))
+                                      : QByteArrayView("");
+}
+
+// The elements of the document's other records, by the rule the editors count them by (otherRecordPlaces): a
+// lom element outside the record, of a metadata namespace or of the record's, that holds an element of a
+// metadata namespace or of its own; one inside another is counted with it. Where this finds other records
+// than the editors count, none: what they hold is then named part by part rather than left out unnamed.
+QSet<const void *> otherRecordElements(const MetadataRecord &record, qsizetype counted)
+{
+    QSet<const void *> out;
+    if (counted == 0)
+        return out;
+    const QByteArrayView ns = nsOf(record.general.raw());
+    const auto isRecord = [&ns](xmlNode *e) {
+        if (!xmlStrEqual(e->name, BAD_CAST "lom") || !(isMetadataNamespace(nsOf(e)) || nsOf(e) == ns))
+            return false;
+        for (xmlNode *c = xmlFirstElementChild(e); c; c = xmlNextElementSibling(c))
+            if (isMetadataNamespace(nsOf(c)) || nsOf(c) == nsOf(e))
+                return true;
+        return false;
+    };
+    xmlNode *root = xmlDocGetRootElement(record.element.raw()->doc);
+    for (xmlNode *e = root == record.element.raw() ? nullptr : xmlFirstElementChild(root); e;) {
+        const bool other = e != record.element.raw() && isRecord(e);
+        if (other)
+            out.insert(e);
+        xmlNode *next = other || e == record.element.raw() ? nullptr : xmlFirstElementChild(e);
+        for (; !next && e != root; e = e->parent)
+            next = xmlNextElementSibling(e);
+        e = next;
+    }
+    return out.size() == counted ? out : QSet<const void *>();
+}
+
 } // namespace
 
 TakenRecord takeMetadataRecord(XmlDocument &source)
@@ -82,8 +120,7 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     // A manifest holds records of its own, which only its conversion places in a SCORM 2004 manifest.
     const xmlNode *root = xmlDocGetRootElement(source.raw());
     if (root && xmlStrEqual(root->name, BAD_CAST "manifest")) {
-        taken.failure = QStringLiteral("It is not a SCORM 1.2 metadata record but a content package manifest, to be "
-                                       "converted with \"Manifest files\".");
+        taken.manifest = true;
         return taken;
     }
     // A record that the editor opens as SCORM 2004 (told by the record it reads, as every program tells it) is
@@ -102,10 +139,16 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     }
     // A record whose namespace does not tell its binding is converted as the editor reads it, and said as it
     // says so.
+    // The file's other records are named as the editors name them, who read the first one alone (and find
+    // them by the record's namespace as the file writes it).
+    const QStringList others = otherRecordPlaces(record);
+    taken.otherRecords = otherRecordElements(record, others.size());
     if (const QString line = unknownNamespaceLine(record); !line.isEmpty()) {
         taken.readLines << line;
         moveIntoImsMd(record.element.raw(), record.ns());
     }
+    if (!others.isEmpty())
+        taken.readLines << leftOutRecordsLine(others);
     taken.path = elementPath(record.element.raw());
     return taken;
 }

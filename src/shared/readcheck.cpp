@@ -125,12 +125,8 @@ public:
     QStringList lines(const QStringList &given, const QStringList &otherRecords) const
     {
         QStringList out;
-        if (!otherRecords.isEmpty()) {
-            const qsizetype count = otherRecords.size();
-            out << QLatin1String(readers::kLeftOutRecords) +
-                       QStringLiteral("%1 more record%2, in ").arg(count).arg(count == 1 ? "" : "s") +
-                       boundedList(otherRecords).join(QStringLiteral(", "));
-        }
+        if (!otherRecords.isEmpty())
+            out << leftOutRecordsLine(otherRecords);
         if (!m_unsupported.isEmpty())
             out << m_unsupported.text(QLatin1String(readers::kUnsupportedValue), QStringLiteral(" "), kQuotedAtMost);
         out << given;
@@ -865,6 +861,14 @@ void ReadCheck::notice(Notices &notices, const QString &text)
     static const QString title = QLatin1String(readers::kNoticeTitle);
     if (ReadCheck *check = outermost(); !check || check->m_counter.admit(text))
         notices.append({text, title});
+}
+
+QString leftOutRecordsLine(const QStringList &otherRecords)
+{
+    const qsizetype count = otherRecords.size();
+    return QLatin1String(readers::kLeftOutRecords) +
+           QStringLiteral("%1 more record%2, in ").arg(count).arg(count == 1 ? "" : "s") +
+           boundedList(otherRecords).join(QStringLiteral(", "));
 }
 
 bool ReadCheck::addLine(const QString &line)

@@ -159,6 +159,10 @@ struct AroundRecord {
     QStringList otherRecords;
 };
 
+// The line that names a file's other records, which are not read, by where each stands (otherRecordPlaces):
+// "Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in records".
+QString leftOutRecordsLine(const QStringList &otherRecords);
+
 class ReadCheck {
 public:
     // Gathers what the readers on this thread name until it closes. Opened inside another one, it leaves
