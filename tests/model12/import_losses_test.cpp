@@ -548,6 +548,15 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
              lang("x-none", "Biology") + "</description></classification>",
          {"Every language is written as \"x-none\". Languages of your imported file that are not kept: es"}},
+        {"a record of the 1.2 form in no namespace with one metaMetadata: read as SCORM 1.2, the element named",
+         {},
+         {},
+         {"Unsupported element found in your imported file <lom>: metaMetadata",
+          "The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: no namespace"},
+         "<lom><general><title>" + lang("x-none", "Shape") + "</title></general><lifecycle>" +
+             contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metaMetadata><contribute>" +
+             vocabulary("role", "LOMv1.0", "Creator") + "</contribute></metaMetadata></lom>"},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {
