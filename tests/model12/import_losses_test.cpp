@@ -400,14 +400,14 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         {"a field repeated 22 times", coverages(22), {},
          {"Each of these fields holds one value. Repeated elements left out of your imported file: <general> "
           "coverage: " + quotes(20) + ", \u2026 (21 in all)"}},
-        {"a value holding a string and a further element: one notice for the role",
+        {"a value holding a string and two further elements: the string kept, the role named once",
          {},
          "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Author") +
              "<centity><vcard>BEGIN:VCARD\nFN:Ann\nEND:VCARD</vcard></centity></contribute><contribute><role><source>" +
              lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", "Editor") +
-             "<extra>more</extra></value></role><centity><vcard>BEGIN:VCARD\nFN:Bo\nEND:VCARD</vcard></centity>"
-             "</contribute></lifecycle>",
-         {"Unsupported value found in your imported file <lifecycle>: role \"Editormore\""}},
+             "<extra>more</extra><other>else</other></value></role><centity><vcard>BEGIN:VCARD\nFN:Bo\nEND:VCARD"
+             "</vcard></centity></contribute></lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"more\""}},
         {"a date kept with a description of its own",
          {},
          "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Author") +
@@ -557,6 +557,43 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<lom><general><title>" + lang("x-none", "Shape") + "</title></general><lifecycle>" +
              contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metaMetadata><contribute>" +
              vocabulary("role", "LOMv1.0", "Creator") + "</contribute></metaMetadata></lom>"},
+        {"a value of two strings outside its list: quoted as the editor keeps it",
+         "<aggregationlevel><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "5") +
+             lang("fr", "5") + "</value></aggregationlevel>",
+         {},
+         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"\r\rEvery language is "
+          "written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
+        {"values of two strings in contributions without a person: quoted in the record's order, string by string",
+         {},
+         "<lifecycle><contribute><role><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Author") +
+             lang("fr", "Author") + "</value></role></contribute><contribute><role><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Author") + lang("fr", "Editor") +
+             "</value></role></contribute></lifecycle>",
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<lifecycle> role (fr)\r\rEach contribution is kept with its person. Contributions without a person left "
+          "out of your imported file: <lifecycle> contribute: \"Author\", \"Author Editor\"\r\rEvery language is "
+          "written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
+        {"further strings of a catalog entry, a status and a typical age range of the LOM form: named under their fields",
+         "<catalogentry><catalog>ISBN</catalog><entry>" + lang("x-none", "A-1") + lang("fr", "B-1") +
+             "</entry></catalogentry>",
+         "<lifecycle><status><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", "Final") +
+             lang("fr", "Finale") + "</value></status></lifecycle><educational><typicalagerange><string language="
+             "\"x-none\">8-10</string><string language=\"fr\">8-10 ans</string></typicalagerange></educational>",
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<general> entry (fr); <lifecycle> status (fr); <educational> typicalagerange (fr)\r\rEvery language is "
+          "written as \"x-none\". Languages of your imported file that are not kept: fr"}},
+        {"one value outside the lists of a lifecycle and a metametadata contribution: named for both",
+         {},
+         "<lifecycle>" + contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metametadata>" +
+             contribute("Reviewer", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</metametadata>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\"; <metametadata>: role "
+          "\"Reviewer\""}},
+        {"a classification whose strings are of the LOM form, in German, beside general strings in Spanish",
+         "<description>" + lang("es", "C\u00e9lulas") + "</description>",
+         "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") +
+             "<description><string language=\"de\">Biologie</string></description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept: es"}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {
