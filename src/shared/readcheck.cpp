@@ -491,8 +491,7 @@ private:
         XmlNode first;
         if (m_tables.valueStrings)
             for (const XmlNode &c : value.elements())
-                if (c.namespaceUri() == value.namespaceUri() &&
-                    (c.localName() == QLatin1String("langstring") || c.localName() == QLatin1String("string"))) {
+                if (c.localName() == QLatin1String("langstring") || c.localName() == QLatin1String("string")) {
                     first = c;
                     break;
                 }

@@ -557,22 +557,30 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<lom><general><title>" + lang("x-none", "Shape") + "</title></general><lifecycle>" +
              contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metaMetadata><contribute>" +
              vocabulary("role", "LOMv1.0", "Creator") + "</contribute></metaMetadata></lom>"},
-        {"a value of two strings outside its list: quoted as the editor keeps it",
+        {"values of two strings outside their lists, in langstrings and in the LOM form: quoted as the editor keeps them",
          "<aggregationlevel><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "5") +
              lang("fr", "5") + "</value></aggregationlevel>",
-         {},
-         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"\r\rEvery language is "
-          "written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
-        {"values of two strings in contributions without a person: quoted in the record's order, string by string",
+         "<educational><context><source>" + lang("x-none", "LOMv1.0") + "</source><value><string language=\"en\">"
+         "Preschool</string><string language=\"fr\">Preschool</string></value></context></educational>",
+         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"; <educational>: context "
+          "\"Preschool\"\r\rEvery language is written as \"x-none\". Languages of your imported file that are not "
+          "kept: en, fr"}},
+        {"values of two strings left out whole (without a person, a role replaced): quoted in the record's order, "
+         "string by string",
          {},
          "<lifecycle><contribute><role><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Author") +
              lang("fr", "Author") + "</value></role></contribute><contribute><role><source>" +
              lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Author") + lang("fr", "Editor") +
-             "</value></role></contribute></lifecycle>",
+             "</value></role></contribute></lifecycle><metametadata><contribute><role><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Creator") + lang("fr", "Createur") +
+             "</value></role><centity><vcard>BEGIN:VCARD\nFN:Cy\nEND:VCARD</vcard></centity></contribute>" +
+             contribute("Validator", "BEGIN:VCARD\nFN:Di\nEND:VCARD") + "</metametadata>",
          {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
-          "<lifecycle> role (fr)\r\rEach contribution is kept with its person. Contributions without a person left "
-          "out of your imported file: <lifecycle> contribute: \"Author\", \"Author Editor\"\r\rEvery language is "
-          "written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
+          "<lifecycle> role (fr); <metametadata> role (fr)\r\rEach of these fields holds one value. Repeated elements "
+          "left out of your imported file: <metametadata> contribute/role: \"Creator Createur\"\r\rEach "
+          "contribution is kept with its person. Contributions without a person left out of your imported file: "
+          "<lifecycle> contribute: \"Author\", \"Author Editor\"\r\rEvery language is written as \"x-none\". "
+          "Languages of your imported file that are not kept: en, fr"}},
         {"further strings of a catalog entry, a status and a typical age range of the LOM form: named under their fields",
          "<catalogentry><catalog>ISBN</catalog><entry>" + lang("x-none", "A-1") + lang("fr", "B-1") +
              "</entry></catalogentry>",
