@@ -320,7 +320,8 @@ bool isScorm2004Document(const QString &text)
     // as a record that parses is.
     int weight = 0;
     scanStartTags(text, [&](const Tag &tag, const QList<Tag> &open) {
-        if (const int w = lomFormWeight(localPart(tag.name).toUtf8()); w != 0 && namespaceOf(tag, open) == generalNamespace)
+        const int w = lomFormWeight(localPart(tag.name).toUtf8());
+        if (w != 0 && namespaceOf(tag, open) == generalNamespace)
             weight += w;
         return true;
     });

@@ -561,7 +561,7 @@ private:
         if (vocabulary.raw() == m_keptVocabulary)
             return true;
         const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
-        return !value.isNull() && m_held.holds(nodeText(value));
+        return !value.isNull() && m_held.holds(valueStrings(value).first());
     }
 
     // The quote of a unit's texts left out: one that tells them from the kept texts that begin as they do,

@@ -387,7 +387,8 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "of your imported file that are not kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
         {"a manifest without an identifier: the further record stands in its metadata",
          {},
-         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in metadata"},
+         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in "
+          "metadata"},
          "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"><metadata>" + titled("Shape") + titled("Other") +
              "</metadata></manifest>"},
         {"a record of the 1.2 form in no namespace, read as SCORM 2004 for the SCORM_CAM_v1.3 in its text",
