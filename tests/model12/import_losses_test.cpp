@@ -557,14 +557,17 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<lom><general><title>" + lang("x-none", "Shape") + "</title></general><lifecycle>" +
              contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metaMetadata><contribute>" +
              vocabulary("role", "LOMv1.0", "Creator") + "</contribute></metaMetadata></lom>"},
-        {"values of two strings outside their lists, in langstrings and in the LOM form: quoted as kept",
+        {"values of two strings outside their lists, in langstrings and in the LOM form, and one value outside the "
+         "lists of two fields: quoted as kept, for each field",
          "<aggregationlevel><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "5") +
              lang("fr", "5") + "</value></aggregationlevel>",
-         "<educational><context><source>" + lang("x-none", "LOMv1.0") + "</source><value><string language=\"en\">"
-         "Preschool</string><string language=\"fr\">Preschool</string></value></context></educational>",
-         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"; <educational>: context "
-          "\"Preschool\"\r\rEvery language is written as \"x-none\". Languages of your imported file that are not "
-          "kept: en, fr"}},
+         "<lifecycle>" + contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metametadata>" +
+             contribute("Reviewer", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</metametadata><educational><context><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value><string language=\"en\">Preschool</string><string language="
+             "\"fr\">Preschool</string></value></context></educational>",
+         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"; <lifecycle>: role "
+          "\"Reviewer\"; <metametadata>: role \"Reviewer\"; <educational>: context \"Preschool\"\r\rEvery language "
+          "is written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
         {"values of two strings left out whole (without a person, a role replaced): quoted in the record's order, "
          "string by string",
          {},
@@ -581,30 +584,20 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
           "contribution is kept with its person. Contributions without a person left out of your imported file: "
           "<lifecycle> contribute: \"Author\", \"Author Editor\"\r\rEvery language is written as \"x-none\". "
           "Languages of your imported file that are not kept: en, fr"}},
-        {"further strings of a catalog entry, a status and a LOM typical age range: named under their fields",
+        {"further strings of a catalog entry, a LOM typical age range and a status kept of two of another source: "
+         "named under their fields, the source counted",
          "<catalogentry><catalog>ISBN</catalog><entry>" + lang("x-none", "A-1") + lang("fr", "B-1") +
              "</entry></catalogentry>",
-         "<lifecycle><status><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", "Final") +
-             lang("fr", "Finale") + "</value></status></lifecycle><educational><typicalagerange><string language="
-             "\"x-none\">8-10</string><string language=\"fr\">8-10 ans</string></typicalagerange></educational>",
-         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
-          "<general> entry (fr); <lifecycle> status (fr); <educational> typicalagerange (fr)\r\rEvery language is "
-          "written as \"x-none\". Languages of your imported file that are not kept: fr"}},
-        {"two statuses of another source, the kept one in two strings: its source counted",
-         {},
          "<lifecycle>" + vocabulary("status", "LOM-ESv1.0", "Draft") + "<status><source>" +
-             lang("x-none", "LOM-ESv1.0") + "</source><value>" + lang("x-none", "Final") + lang("x-none", "Finale") +
-             "</value></status></lifecycle>",
-         {"Only the first string of each field was read. Strings left out of your imported file: <lifecycle> status "
-          "(x-none, as the first string): \"Finale\"\r\rEach of these fields holds one value. Repeated elements left "
-          "out of your imported file: <lifecycle> status: \"Draft\"\r\rThe export writes every vocabulary with the "
-          "source \"LOMv1.0\". Sources of your imported file that are not kept: \"LOM-ESv1.0\" (1 value)"}},
-        {"one value outside the lists of a lifecycle and a metametadata contribution: named for both",
-         {},
-         "<lifecycle>" + contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metametadata>" +
-             contribute("Reviewer", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</metametadata>",
-         {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\"; <metametadata>: role "
-          "\"Reviewer\""}},
+             lang("x-none", "LOM-ESv1.0") + "</source><value>" + lang("x-none", "Final") + lang("fr", "Finale") +
+             "</value></status></lifecycle><educational><typicalagerange><string language=\"x-none\">8-10</string>"
+             "<string language=\"fr\">8-10 ans</string></typicalagerange></educational>",
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<general> entry (fr); <lifecycle> status (fr); <educational> typicalagerange (fr)\r\rEach of these fields "
+          "holds one value. Repeated elements left out of your imported file: <lifecycle> status: \"Draft\"\r\rThe "
+          "export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported file that are not "
+          "kept: \"LOM-ESv1.0\" (1 value)\r\rEvery language is written as \"x-none\". Languages of your imported file "
+          "that are not kept: fr"}},
         {"a classification whose strings are of the LOM form, in German, beside general strings in Spanish",
          "<description>" + lang("es", "C\u00e9lulas") + "</description>",
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") +
