@@ -97,6 +97,9 @@ struct CheckTables {
     // The length a duration text stands for, as a text that compares equal for equal lengths; empty when
     // the text is no duration.
     QString (*durationKey)(const QString &text);
+    // Whether the readers take a vocabulary's value as a language string, its first string the value (SCORM
+    // 1.2); otherwise its whole text is the value.
+    bool valueStrings = false;
 };
 
 // What a record holds, in the forms the writers write it.
