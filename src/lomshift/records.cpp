@@ -75,43 +75,6 @@ QByteArray elementPath(const xmlNode *element)
     return path;
 }
 
-QByteArrayView nsOf(const xmlNode *node)
-{
-    return node->ns && node->ns->href ? QByteArrayView(reinterpret_cast<const char *>(node->ns->href))
-                                      : QByteArrayView("");
-}
-
-// The elements of the document's other records, by the rule the editors count them by (otherRecordPlaces): a
-// lom element outside the record, of a metadata namespace or of the record's, that holds an element of a
-// metadata namespace or of its own; one inside another is counted with it. Where this finds other records
-// than the editors count, none: what they hold is then named part by part rather than left out unnamed.
-QSet<const void *> otherRecordElements(const MetadataRecord &record, qsizetype counted)
-{
-    QSet<const void *> out;
-    if (counted == 0)
-        return out;
-    const QByteArrayView ns = nsOf(record.general.raw());
-    const auto isRecord = [&ns](xmlNode *e) {
-        if (!xmlStrEqual(e->name, BAD_CAST "lom") || !(isMetadataNamespace(nsOf(e)) || nsOf(e) == ns))
-            return false;
-        for (xmlNode *c = xmlFirstElementChild(e); c; c = xmlNextElementSibling(c))
-            if (isMetadataNamespace(nsOf(c)) || nsOf(c) == nsOf(e))
-                return true;
-        return false;
-    };
-    xmlNode *root = xmlDocGetRootElement(record.element.raw()->doc);
-    for (xmlNode *e = root == record.element.raw() ? nullptr : xmlFirstElementChild(root); e;) {
-        const bool other = e != record.element.raw() && isRecord(e);
-        if (other)
-            out.insert(e);
-        xmlNode *next = other || e == record.element.raw() ? nullptr : xmlFirstElementChild(e);
-        for (; !next && e != root; e = e->parent)
-            next = xmlNextElementSibling(e);
-        e = next;
-    }
-    return out.size() == counted ? out : QSet<const void *>();
-}
-
 } // namespace
 
 TakenRecord takeMetadataRecord(XmlDocument &source)
@@ -142,7 +105,8 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     // The file's other records are named as the editors name them, who read the first one alone (and find
     // them by the record's namespace as the file writes it).
     const QStringList others = otherRecordPlaces(record);
-    taken.otherRecords = otherRecordElements(record, others.size());
+    for (const XmlNode &other : otherRecords(record))
+        taken.otherRecords.insert(other.raw());
     if (const QString line = unknownNamespaceLine(record); !line.isEmpty()) {
         taken.readLines << line;
         moveIntoImsMd(record.element.raw(), record.ns());

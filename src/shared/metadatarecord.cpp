@@ -254,8 +254,8 @@ QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView 
 
 QString recordPlace(const MetadataRecord &record) { return record.isNull() ? QString() : placeOf(record.element.raw()); }
 
-QStringList otherRecordPlaces(const MetadataRecord &record) {
-    QStringList out;
+QList<XmlNode> otherRecords(const MetadataRecord &record) {
+    QList<XmlNode> out;
     if (record.isNull())
         return out;
     xmlNode *root = xmlDocGetRootElement(record.element.raw()->doc);
@@ -264,12 +264,19 @@ QStringList otherRecordPlaces(const MetadataRecord &record) {
         if (e == record.element.raw()) {
             e = nextElement(e, root, false);
         } else if (e != root && isLom(e, ns) && holdsMetadata(e)) {
-            out << placeOf(e);
+            out << XmlNode(e);
             e = nextElement(e, root, false);
         } else {
             e = nextElement(e, root, true);
         }
     }
+    return out;
+}
+
+QStringList otherRecordPlaces(const MetadataRecord &record) {
+    QStringList out;
+    for (const XmlNode &other : otherRecords(record))
+        out << placeOf(other.raw());
     return out;
 }
 

@@ -108,6 +108,11 @@ QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView 
 // ("resource "RES-2"", "file "pages/a.html""), or the element around it without one.
 QString recordPlace(const MetadataRecord &record);
 
+// The document's other records, in document order: lom elements outside the record, of a metadata namespace or
+// of the record's, that hold metadata. A record inside another is counted with the one around it. A lom element
+// that holds extensions alone is no record.
+QList<XmlNode> otherRecords(const MetadataRecord &record);
+
 // Where each of the document's other records stands, in document order: the item, resource or file that
 // holds it, by its identifier or address ("resource "RES-2"", "file "pages/a.html""), or the element around
 // it without one. A record inside another is counted with the one around it. A lom element that holds
