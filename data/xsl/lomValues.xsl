@@ -209,7 +209,8 @@
        is not in the table is kept with its own source when extensions are kept; so is a value of a LOM
        profile's vocabulary that none of those gives a LOM value for. Otherwise, or for an empty value, the
        element is left out. A value taken from a guess or the fallback, and a source other than LOM's own that
-       "LOMv1.0" replaces, are marked for lomshift to name (lom.replaced). -->
+       "LOMv1.0" replaces, are marked for lomshift to name (lom.replaced); so are the strings of a value beyond
+       the one it is read from (lom.valueStrings). -->
   <xsl:template name="lom.vocab">
     <xsl:param name="node"/>
     <xsl:param name="name"/>
@@ -243,6 +244,7 @@
       <xsl:when test="$own and string-length($listed) = 0">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>
         </xsl:element>
@@ -250,6 +252,7 @@
       <xsl:when test="$value != ''">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <xsl:if test="$listed = ''">
             <xsl:call-template name="lom.replaced">
               <xsl:with-param name="node" select="$node[1]"/>
@@ -269,6 +272,7 @@
       <xsl:when test="$profile">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>
         </xsl:element>
@@ -332,6 +336,24 @@
       </xsl:when>
       <xsl:when test="$part = 'value' and not($v/*)"><xsl:value-of select="normalize-space($v)"/></xsl:when>
     </xsl:choose>
+  </xsl:template>
+
+  <!-- A mark of a vocabulary value given in several strings with text, of which the first is the one read
+       (lom.vocabPart): "lomshift-strings", the id of the vocabulary element $node, then the ids of the
+       strings, the one read first. lomshift names the others as the editors name the strings they leave out. -->
+  <xsl:template name="lom.valueStrings">
+    <xsl:param name="node"/>
+    <xsl:variable name="wrapper"
+        select="$node/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
+    <xsl:variable name="value"
+        select="($wrapper | $node[not($wrapper)])/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), $uc, $lc) = 'value'][1]"/>
+    <xsl:variable name="strings"
+        select="$value/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <xsl:if test="count($strings) &gt; 1">
+      <xsl:processing-instruction name="lomshift-strings">
+        <xsl:for-each select="$node | $strings"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
+      </xsl:processing-instruction>
+    </xsl:if>
   </xsl:template>
 
   <!-- ===== Identifiers and people ===== -->

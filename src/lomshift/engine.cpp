@@ -1,10 +1,12 @@
 #include "engine.h"
 #include "chkerror.h"
+#include "common.h"
 #include "directresult.h"
 #include "leftout.h"
 #include "records.h"
 
 #include "platform/dialogs.h"
+#include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/xmldocument.h"
 #include "platform/xslt.h"
@@ -105,23 +107,28 @@ bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, Q
 }
 
 // What the converted document's marks say it leaves out and holds in place of the source's values.
-void takeMarks(XmlDocument &converted, const XmlDocument &source, Conversion &result)
+void takeMarks(XmlDocument &converted, const XmlDocument &source, const QSet<const void *> &otherRecords,
+               Conversion &result)
 {
-    LeftOut lost = takeLeftOut(converted, source);
+    LeftOut lost = takeLeftOut(converted, source, otherRecords);
     result.leftOut = std::move(lost.elements);
     result.replacedValues = std::move(lost.replacedValues);
     result.replacedSources = std::move(lost.replacedSources);
+    result.leftOutStrings = std::move(lost.strings);
 }
 
 } // namespace
 
+QString sentences(const QString &first, const QString &second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + QLatin1Char(' ') + second;
+}
+
 QString readNotice(const QString &fileName, const QString &decodingNotice, const QStringList &readLines)
 {
-    QString notice = decodingNotice;
-    if (!readLines.isEmpty())
-        notice += (notice.isEmpty() ? QString() : QStringLiteral(" ")) + QDir::toNativeSeparators(fileName) +
-                  QStringLiteral(": ") + readLines.join(u' ');
-    return notice;
+    return sentences(decodingNotice, readLines.isEmpty() ? QString()
+                                                         : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") +
+                                                               readLines.join(u' '));
 }
 
 QString Conversion::readNotice(const QString &fileName) const
@@ -217,7 +224,8 @@ bool Converter::transformXML(const XmlDocument &source, const QByteArray &record
     }
 }
 
-bool Converter::finish(const XmlDocument &source, const QString &output, Conversion &result)
+bool Converter::finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
+                       Conversion &result)
 {
     const Expected expected = expectedFor(m_type);
     if (std::all_of(output.begin(), output.end(), [](QChar c) { return c.isSpace(); })) {
@@ -240,7 +248,7 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
             QStringLiteral("The converted document is not well-formed: %1").arg(parseFailure(doc.parseError()));
         return false;
     }
-    takeMarks(doc, source, result);
+    takeMarks(doc, source, otherRecords, result);
     const XmlNode root = doc.documentElement();
     if (root.localName() != expected.root || root.namespaceUri() != expected.ns) {
         result.failure =
@@ -253,9 +261,10 @@ bool Converter::finish(const XmlDocument &source, const QString &output, Convers
     return true;
 }
 
-bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result)
+bool Converter::finishOnResult(const XmlDocument &source, const QSet<const void *> &otherRecords,
+                               XmlDocument &output, Conversion &result)
 {
-    takeMarks(output, source, result);
+    takeMarks(output, source, otherRecords, result);
     result.keptDates = rewriteDates(output, m_clock);
     QByteArray bytes;
     if (!m_style->serialize(output, bytes)) {
@@ -264,6 +273,19 @@ bool Converter::finishOnResult(const XmlDocument &source, XmlDocument &output, C
     }
     result.text = replaceHeader(QString::fromUtf8(bytes));
     return true;
+}
+
+QString Converter::manifestFailure(const QString &fileName)
+{
+    // Only a manifest that "Manifest files" converts is sent there; of any other, its reason there is told here.
+    if (!m_manifests)
+        m_manifests = std::make_unique<Converter>(QStringLiteral("Manifest"),
+                                                  programPath(stylesheetFor(QStringLiteral("Manifest"))), m_clock);
+    const Conversion asManifest = m_manifests->doConversion(fileName);
+    if (!asManifest.converted())
+        return asManifest.failure;
+    return QStringLiteral("It is not a SCORM 1.2 metadata record but a content package manifest, to be converted "
+                          "with \"Manifest files\".");
 }
 
 Conversion Converter::doConversion(const QString &fileName)
@@ -280,6 +302,10 @@ Conversion Converter::doConversion(const QString &fileName)
             return result;
         const TakenRecord taken =
             m_type == QLatin1String("Manifest") ? takeInlineRecords(source) : takeMetadataRecord(source);
+        if (taken.manifest) {
+            result.failure = manifestFailure(fileName);
+            return result;
+        }
         if (!taken.failure.isEmpty()) {
             result.failure = taken.failure;
             return result;
@@ -289,16 +315,18 @@ Conversion Converter::doConversion(const QString &fileName)
         if (openXLSDoc(result.failure) && transformXML(source, taken.path, output, result.failure)) {
             bool finished = false;
             if (m_type != QLatin1String("Manifest") && readsBackAsItself(output)) {
-                finished = finishOnResult(source, output, result);
+                finished = finishOnResult(source, taken.otherRecords, output, result);
             } else {
                 QByteArray bytes;
                 if (!m_style->serialize(output, bytes))
                     result.failure = QStringLiteral("The stylesheet failed on it: The transform failed.");
                 else
-                    finished = finish(source, decodeText(bytes), result);
+                    finished = finish(source, taken.otherRecords, decodeText(bytes), result);
             }
-            if (!finished)
+            if (!finished) {
                 result.leftOut = result.replacedValues = result.replacedSources = {};
+                result.leftOutStrings.clear();
+            }
         }
     } catch (const std::exception &e) {
         chkError(e, QStringLiteral("doConversion"));

@@ -5,6 +5,7 @@
 // date value becomes a LOM date. The engine writes no file; it hands back the text, or why there is none.
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <functional>
@@ -30,11 +31,15 @@ struct Conversion {
     // "LOM-ESv1.0"").
     QStringList replacedValues;
     QStringList replacedSources;
+    QString leftOutStrings; // strings of vocabulary values beyond the one written, named as the editors name them
     QString decodingNotice; // how its bytes were read when not as they should be, as the editor says it
     QStringList readLines;  // how its record was read when not as it should be, as the editor says it
     bool converted() const { return !text.isEmpty(); }
     QString readNotice(const QString &fileName) const;
 };
+
+// Two sentences, or the one that is not empty.
+QString sentences(const QString &first, const QString &second);
 
 // How a file was read, as a report says it of a file that has nothing else to say: the decoding notice, then
 // the file's path and the lines; empty when it was read as it should be.
@@ -75,15 +80,22 @@ private:
     bool openXLSDoc(QString &failure);
     // The stylesheet over the source, given the record's path in its parameter "record" when there is one.
     bool transformXML(const XmlDocument &source, const QByteArray &record, XmlDocument &output, QString &failure);
-    bool finish(const XmlDocument &source, const QString &output, Conversion &result);
+    // What the source's other records hold is named by their own line (records.h).
+    bool finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
+                Conversion &result);
     // The same end for a result that reads back as itself (directresult.h), on the result itself.
-    bool finishOnResult(const XmlDocument &source, XmlDocument &output, Conversion &result);
+    bool finishOnResult(const XmlDocument &source, const QSet<const void *> &otherRecords, XmlDocument &output,
+                        Conversion &result);
+    // Why a manifest given as a metadata file is not converted here: the reason the conversion of manifests
+    // gives it, or, where that converts it, that it is to be converted so.
+    QString manifestFailure(const QString &fileName);
 
     QString m_type;
     QString m_stylesheetPath;
     Clock m_clock;
     std::unique_ptr<XsltStylesheet> m_style;
     QString m_styleFailure; // why the stylesheet could not be loaded, once it was tried
+    std::unique_ptr<Converter> m_manifests; // the conversion of manifests, once a manifest was given as metadata
 };
 
 } // namespace ts::lomshift

@@ -1,7 +1,9 @@
 #include "leftout.h"
 
 #include "platform/xmldocument.h"
+#include "shared/leftoutstrings.h"
 #include "shared/noticelines.h"
+#include "shared/readertables.h"
 
 #include <QHash>
 #include <QSet>
@@ -88,7 +90,8 @@ bool isVocabularyWithoutValue(const xmlNode *element, const QByteArray &namespac
 }
 
 // Lists the element and the elements inside it in document order.
-void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element> &out)
+void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<const void *> &namedElsewhere,
+          QList<Element> &out)
 {
     const qsizetype at = out.size();
     out.append({node});
@@ -97,7 +100,7 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     for (xmlNodePtr child = node->children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE) {
             const qsizetype childAt = out.size();
-            list(child, vocabularyNamespaces, out);
+            list(child, vocabularyNamespaces, namedElsewhere, out);
             anyText = anyText || out[childAt].anyText;
         } else if (!ownText && isTextNode(child)) {
             ownText = holdsText(child->content);
@@ -107,7 +110,7 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, QList<Element
     e.end = out.size();
     e.ownText = ownText;
     e.anyText = anyText || ownText;
-    e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces);
+    e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces) || namedElsewhere.contains(node);
 }
 
 // The names of the source's elements as a report writes them: as the source writes them, with their prefix,
@@ -223,18 +226,62 @@ void nameReplaced(const QStringList &marks, const QHash<QStringView, qsizetype> 
     }
 }
 
+// The category a vocabulary element stands in, as the editors' notices name it: "<lifecycle>".
+QString sectionOf(const xmlNode *vocabulary)
+{
+    const xmlNode *e = vocabulary;
+    while (e->parent && e->parent->type == XML_ELEMENT_NODE && xmlStrcasecmp(e->parent->name, BAD_CAST "lom") != 0)
+        e = e->parent;
+    return QStringLiteral("<%1>").arg(QString::fromUtf8(reinterpret_cast<const char *>(e->name)).toLower());
+}
+
+// The strings of vocabulary values beyond the one each is read from, named by the editors' own rule.
+QString nameStrings(const QStringList &marks, const QHash<QStringView, qsizetype> &index,
+                    const QList<Element> &elements)
+{
+    Notices notices;
+    {
+        LeftOutStrings leftOut(notices);
+        for (const QString &mark : marks) {
+            QList<XmlNode> nodes;
+            for (const QStringView id : QStringTokenizer(mark, QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (const auto found = index.constFind(id); found != index.constEnd())
+                    nodes << XmlNode(elements.at(*found).node);
+            if (nodes.size() < 3)
+                continue;
+            const XmlNode vocabulary = nodes.takeFirst();
+            LeftOutStrings::firstString(
+                sectionOf(vocabulary.raw()) + QLatin1Char(' ') + vocabulary.localName(), nodes,
+                [](const XmlNode &s) {
+                    return s.attribute(s.localName().compare(QLatin1String("string"), Qt::CaseInsensitive) == 0
+                                           ? QStringLiteral("language")
+                                           : QStringLiteral("xml:lang"));
+                },
+                [](const XmlNode &s) { return s.text(); });
+        }
+    }
+    // The editors' line, led as the report's other losses are.
+    const QString text = notices.isEmpty() ? QString() : notices.constFirst().text;
+    for (const auto &[editors, report] : {std::pair(readers::kLeftOutStrings, "strings in other languages left out: "),
+                                          std::pair(readers::kLeftOutStringsAnyLanguage, "strings left out: ")})
+        if (text.startsWith(QLatin1String(editors)))
+            return QLatin1String(report) + text.mid(qstrlen(editors));
+    return {};
+}
+
 } // namespace
 
-LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSet<const void *> &namedElsewhere)
 {
     const QList<QStringList> taken =
         converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
-                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced")});
+                                    QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced"),
+                                    QStringLiteral("lomshift-strings")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
     QList<Element> elements;
-    list(root.raw(), taken.at(2).value(0).toUtf8(), elements);
+    list(root.raw(), taken.at(2).value(0).toUtf8(), namedElsewhere, elements);
     // The ids, in the order of the elements, name them.
     QHash<QStringView, qsizetype> index;
     index.reserve(elements.size());
@@ -267,6 +314,7 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source)
         name(elements, child, path, out.elements, names);
     }
     nameReplaced(taken.at(3), index, elements, names, out);
+    out.strings = nameStrings(taken.at(4), index, elements);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the source in document order after the output ("lomshift-ids"). The marks come out of the converted
 // document here, and every element of the source that holds text and that no mark covers is named.
 
+#include <QSet>
 #include <QStringList>
 
 namespace ts {
@@ -17,6 +18,9 @@ struct LeftOut {
     QStringList elements;        // the source's elements that hold text and are not carried over
     QStringList replacedValues;  // 'educational/context "Summer Camp" by "other"'
     QStringList replacedSources; // 'lifeCycle/contribute/role "LOM-ESv1.0"' (replaced by "LOMv1.0")
+    // The strings of vocabulary values beyond the one a value is read from, named as the editors name them:
+    // "strings in other languages left out: <lifecycle> role (fr)"; empty when there are none.
+    QString strings;
 };
 
 // Takes the marks and the list of ids out of the converted document and answers the paths of the source's
@@ -30,7 +34,14 @@ struct LeftOut {
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the
 // source's value; or the id, "source" and the source's vocabulary source; "?>" written "?", tab, ">"): each
-// is named once by the path of its vocabulary element, with the source's value and the one written.
-LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source);
+// is named once by the path of its vocabulary element, with the source's value and the one written. And they
+// mark a vocabulary value given in several strings ("lomshift-strings": the ids of the vocabulary element and
+// of the strings, the one the value is read from first): the others are named as the editors name the strings
+// of a field they leave out, under the vocabulary's category and name ("<lifecycle> role (fr)").
+//
+// The elements of `namedElsewhere` (the file's other records, named by a line of their own) and what they hold
+// are not named.
+LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source,
+                    const QSet<const void *> &namedElsewhere = {});
 
 } // namespace ts::lomshift

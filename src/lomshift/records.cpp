@@ -2,6 +2,7 @@
 
 #include "platform/xmldocument.h"
 #include "shared/metadatarecord.h"
+#include "shared/readcheck.h"
 
 #include <QByteArrayView>
 
@@ -82,8 +83,7 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     // A manifest holds records of its own, which only its conversion places in a SCORM 2004 manifest.
     const xmlNode *root = xmlDocGetRootElement(source.raw());
     if (root && xmlStrEqual(root->name, BAD_CAST "manifest")) {
-        taken.failure = QStringLiteral("It is not a SCORM 1.2 metadata record but a content package manifest, to be "
-                                       "converted with \"Manifest files\".");
+        taken.manifest = true;
         return taken;
     }
     // A record that the editor opens as SCORM 2004 (told by the record it reads, as every program tells it) is
@@ -102,10 +102,17 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     }
     // A record whose namespace does not tell its binding is converted as the editor reads it, and said as it
     // says so.
+    // The file's other records are named as the editors name them, who read the first one alone (and find
+    // them by the record's namespace as the file writes it).
+    const QStringList others = otherRecordPlaces(record);
+    for (const XmlNode &other : otherRecords(record))
+        taken.otherRecords.insert(other.raw());
     if (const QString line = unknownNamespaceLine(record); !line.isEmpty()) {
         taken.readLines << line;
         moveIntoImsMd(record.element.raw(), record.ns());
     }
+    if (!others.isEmpty())
+        taken.readLines << leftOutRecordsLine(others);
     taken.path = elementPath(record.element.raw());
     return taken;
 }

@@ -6,6 +6,7 @@
 // editor names it; a record the editor reads as SCORM 2004 is none to convert.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,16 @@ struct TakenRecord {
     QByteArray path;
     QStringList readLines;
     QString failure; // a sentence for the user; empty when there is a record to convert
+    bool manifest = false; // a content package's manifest, whose records only its own conversion converts
+    // The elements of the file's other records, which a line of readLines names by where they stand: what
+    // they hold is left out with them, not as parts of the record converted.
+    QSet<const void *> otherRecords;
 };
 
-// The record of a metadata file, as the editors find it. Refused: a content package's manifest (to be
-// converted as one), a file whose record the editors read as SCORM 2004, and a file that holds no record.
+// The record of a metadata file, as the editors find it, and its other records, named as the editors name
+// them. Refused: a content package's manifest (`manifest`,
+// the reason left to the conversion of manifests), a file whose record the editors read as SCORM 2004, and a
+// file that holds no record.
 TakenRecord takeMetadataRecord(XmlDocument &source);
 
 // A manifest's inline records (the records that its metadata elements hold): each read as the editors read

@@ -53,8 +53,8 @@ bool writeOverSource(const QString &source, const QString &text, FileOutcome &ou
 bool RunReport::complete() const
 {
     for (const FileOutcome &f : files)
-        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.replacedValues.isEmpty() ||
-            !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() || !f.readLines.isEmpty())
+        if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.leftOutStrings.isEmpty() ||
+            !f.replacedValues.isEmpty() || !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() || !f.readLines.isEmpty())
             return false;
     return true;
 }
@@ -71,6 +71,8 @@ QString RunReport::problemsText() const
                         f.keptDates.join(QStringLiteral(", "));
         if (!f.leftOut.isEmpty())
             buts << QStringLiteral("left out: ") + f.leftOut.join(QStringLiteral(", "));
+        if (!f.leftOutStrings.isEmpty())
+            buts << f.leftOutStrings;
         // A record of thousands of values outside their lists names the first ones and counts them all, as the
         // editors do.
         if (!f.replacedValues.isEmpty())
@@ -85,9 +87,7 @@ QString RunReport::problemsText() const
         else if (!buts.isEmpty())
             outcome = QStringLiteral("converted, but ") + buts.join(QStringLiteral("; "));
         // How the file was read follows what became of it, on the same line.
-        QString read = f.decodingNotice;
-        if (!f.readLines.isEmpty())
-            read += (read.isEmpty() ? QString() : QStringLiteral(" ")) + f.readLines.join(u' ');
+        const QString read = sentences(f.decodingNotice, f.readLines.join(u' '));
         if (outcome.isEmpty()) {
             if (!read.isEmpty())
                 lines << readNotice(f.source, f.decodingNotice, f.readLines);
@@ -127,6 +127,7 @@ RunReport runConversion(Converter &converter, const QStringList &files, const Ta
         outcome.leftOut = conversion.leftOut;
         outcome.replacedValues = conversion.replacedValues;
         outcome.replacedSources = conversion.replacedSources;
+        outcome.leftOutStrings = conversion.leftOutStrings;
         outcome.decodingNotice = conversion.decodingNotice;
         outcome.readLines = conversion.readLines;
         if (!conversion.converted()) {

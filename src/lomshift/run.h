@@ -24,6 +24,7 @@ struct FileOutcome {
     QStringList leftOut;   // where the source holds text that the converted file does not carry
     QStringList replacedValues;  // values outside their lists that the converted file holds others in place of
     QStringList replacedSources; // vocabulary sources that the converted file replaced by "LOMv1.0"
+    QString leftOutStrings;      // strings of vocabulary values that the converted file does not carry
     QString decodingNotice;      // how its bytes were read, when not as they should be
     QStringList readLines;       // how its record was read, when not as it should be
     QStringList written;   // the files written for it

@@ -87,7 +87,8 @@ constexpr OwnDate kOwnDates[] = {
 const OwnText kOwnTexts[] = {{"metadatascheme", {kMetadataScheme12}, readers::kLeftOutSchemas}};
 
 const CheckTables kTables{kCategories, kRules,    kVocabularies, kLists,    kOwnDates,      kOwnTexts,
-                          "xml:lang",  "LOMv1.0", "contribute",  "centity", &documentDate12, &durationKey};
+                          "xml:lang",  "LOMv1.0", "contribute",  "centity", &documentDate12, &durationKey,
+                          true};
 
 template <std::size_t N>
 void addRequirement(HeldTexts &held, const std::array<RequirementRow12, N> &table, const QString &text,

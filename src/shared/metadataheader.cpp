@@ -316,16 +316,16 @@ bool isScorm2004Document(const QString &text)
         return true;
     if (tellsBinding(generalNamespace.toUtf8()))
         return false;
-    // In a namespace that does not tell the binding, or in none, the record goes by its elements' names.
-    bool lomNames = false;
+    // In a namespace that does not tell the binding, or in none, the record goes by its elements' names, weighed
+    // as a record that parses is.
+    int weight = 0;
     scanStartTags(text, [&](const Tag &tag, const QList<Tag> &open) {
-        const QString name = localPart(tag.name);
-        lomNames = std::any_of(std::begin(kLomElementNames), std::end(kLomElementNames),
-                               [&name](const char *lom) { return name == QLatin1String(lom); }) &&
-                   namespaceOf(tag, open) == generalNamespace;
-        return !lomNames;
+        const int w = lomFormWeight(localPart(tag.name).toUtf8());
+        if (w != 0 && namespaceOf(tag, open) == generalNamespace)
+            weight += w;
+        return true;
     });
-    return lomNames;
+    return weight > 0;
 }
 
 } // namespace ts

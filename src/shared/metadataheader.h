@@ -43,8 +43,8 @@ Notice invalidMetadataFileNotice();
 
 // True for a SCORM 2004 metadata file told by its text alone, where it holds no document to read: it mentions
 // "SCORM_CAM_v1.3", or its root element, or its first general element, is in the IEEE LOM namespace, or, where
-// that general element's namespace does not tell the binding, an element of it is named with an IEEE LOM name
-// (lifeCycle, metaMetadata, string).
+// that general element's namespace does not tell the binding, the names of its elements weigh towards the IEEE
+// LOM form (lomFormWeight).
 bool isScorm2004Document(const QString &text);
 
 } // namespace ts

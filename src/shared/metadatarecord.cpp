@@ -5,6 +5,7 @@
 #include "readertables.h"
 
 #include <libxml/tree.h>
+#include <utility>
 
 namespace ts {
 
@@ -111,6 +112,25 @@ QString placeOf(const xmlNode *record) {
     return isElement(record->parent) ? QString::fromUtf8(nameOf(record->parent)) : QStringLiteral("lom");
 }
 
+// Visits every element of the record's namespace inside the record, in document order, but none inside another
+// record held in it.
+template <typename Visit>
+void forRecordElements(const MetadataRecord &record, Visit visit) {
+    if (record.isNull())
+        return;
+    xmlNode *top = record.element.raw();
+    const QByteArrayView ns = nsOf(record.general.raw());
+    for (xmlNode *e = nextElement(top, top, true); e;) {
+        if (isLom(e, ns)) {
+            e = nextElement(e, top, false);
+            continue;
+        }
+        if (nsOf(e) == ns)
+            visit(e);
+        e = nextElement(e, top, true);
+    }
+}
+
 } // namespace
 
 QByteArray MetadataRecord::ns() const { return isNull() ? QByteArray() : nsOf(general.raw()).toByteArray(); }
@@ -166,15 +186,27 @@ MetadataRecord findRecord(const XmlDocument &document) {
     return document.isEmpty() ? MetadataRecord() : findRecord(reinterpret_cast<xmlNode *>(document.raw()));
 }
 
+int lomFormWeight(QByteArrayView localName) {
+    // Each IEEE LOM name beside the IMS Meta-Data 1.2 name of the same element.
+    static constexpr std::pair<const char *, const char *> kFormNames[] = {
+        {"lifeCycle", "lifecycle"}, {"metaMetadata", "metametadata"}, {"string", "langstring"}};
+    for (const auto &[lom, md12] : kFormNames) {
+        if (localName == QByteArrayView(lom))
+            return 1;
+        if (localName == QByteArrayView(md12))
+            return -1;
+    }
+    return 0;
+}
+
 bool isScorm2004Record(const MetadataRecord &record) {
     if (record.isNull())
         return false;
     if (record.knownNamespace())
         return record.ns() == kLomNamespace;
-    for (const char *name : kLomElementNames)
-        if (!recordElementsNamed(record, name).isEmpty())
-            return true;
-    return false;
+    int weight = 0;
+    forRecordElements(record, [&weight](xmlNode *e) { weight += lomFormWeight(nameOf(e)); });
+    return weight > 0;
 }
 
 bool isScorm2004File(const QString &text, const MetadataRecord &record) {
@@ -213,26 +245,17 @@ QList<XmlNode> recordCategories(const MetadataRecord &record, const QList<QByteA
 
 QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView name) {
     QList<XmlNode> out;
-    if (record.isNull())
-        return out;
-    xmlNode *top = record.element.raw();
-    const QByteArrayView ns = nsOf(record.general.raw());
-    for (xmlNode *e = nextElement(top, top, true); e;) {
-        if (isLom(e, ns)) {
-            e = nextElement(e, top, false);
-            continue;
-        }
-        if (nameOf(e) == name && nsOf(e) == ns)
+    forRecordElements(record, [&](xmlNode *e) {
+        if (nameOf(e) == name)
             out.append(XmlNode(e));
-        e = nextElement(e, top, true);
-    }
+    });
     return out;
 }
 
 QString recordPlace(const MetadataRecord &record) { return record.isNull() ? QString() : placeOf(record.element.raw()); }
 
-QStringList otherRecordPlaces(const MetadataRecord &record) {
-    QStringList out;
+QList<XmlNode> otherRecords(const MetadataRecord &record) {
+    QList<XmlNode> out;
     if (record.isNull())
         return out;
     xmlNode *root = xmlDocGetRootElement(record.element.raw()->doc);
@@ -241,12 +264,19 @@ QStringList otherRecordPlaces(const MetadataRecord &record) {
         if (e == record.element.raw()) {
             e = nextElement(e, root, false);
         } else if (e != root && isLom(e, ns) && holdsMetadata(e)) {
-            out << placeOf(e);
+            out << XmlNode(e);
             e = nextElement(e, root, false);
         } else {
             e = nextElement(e, root, true);
         }
     }
+    return out;
+}
+
+QStringList otherRecordPlaces(const MetadataRecord &record) {
+    QStringList out;
+    for (const XmlNode &other : otherRecords(record))
+        out << placeOf(other.raw());
     return out;
 }
 

@@ -38,9 +38,12 @@ struct MetadataRecord {
 // Meta-Data one or an IEEE LOM one.
 bool isMetadataNamespace(QByteArrayView ns);
 
-// The names of elements that only a record of the IEEE LOM form holds: a record whose namespace does not tell
-// its binding is a SCORM 2004 one when it holds one of them.
-inline constexpr const char *kLomElementNames[] = {"lifeCycle", "metaMetadata", "string"};
+// The form of a record whose namespace does not tell its binding goes by the names of its elements, weighed
+// over the whole record: each element of an IEEE LOM name (lifeCycle, metaMetadata, string) weighs 1 towards
+// SCORM 2004, each of the IMS Meta-Data 1.2 name of the same element (lifecycle, metametadata, langstring) 1
+// towards SCORM 1.2, any other name nothing. The record is SCORM 2004 when the sum is above 0: a record of the
+// 1.2 form with one element of a LOM name stays a SCORM 1.2 one.
+int lomFormWeight(QByteArrayView localName);
 
 // Whether a record of the namespace is of one binding whatever its form: IMS Meta-Data 1.2's (imsmd_rootv1p2p1 or
 // imsmd_v1p2, at imsglobal.org or imsproject.org) or IEEE LOM's.
@@ -57,8 +60,8 @@ MetadataRecord findRecord(const XmlDocument &document);
 MetadataRecord recordAt(_xmlNode *element);
 
 // Whether the record is read as SCORM 2004: its general element is in the IEEE LOM namespace, or, in no
-// namespace or one that does not tell the binding, its elements have the IEEE LOM names (lifeCycle,
-// metaMetadata, string).
+// namespace or one that does not tell the binding, its elements of its namespace weigh towards the IEEE LOM
+// form (lomFormWeight).
 bool isScorm2004Record(const MetadataRecord &record);
 
 // Whether a metadata file is SCORM 2004, as every program tells it: its text mentions "SCORM_CAM_v1.3", or the
@@ -104,6 +107,11 @@ QList<XmlNode> recordElementsNamed(const MetadataRecord &record, QByteArrayView 
 // Where a record stands: the item, resource or file that holds it, by its identifier or address
 // ("resource "RES-2"", "file "pages/a.html""), or the element around it without one.
 QString recordPlace(const MetadataRecord &record);
+
+// The document's other records, in document order: lom elements outside the record, of a metadata namespace or
+// of the record's, that hold metadata. A record inside another is counted with the one around it. A lom element
+// that holds extensions alone is no record.
+QList<XmlNode> otherRecords(const MetadataRecord &record);
 
 // Where each of the document's other records stands, in document order: the item, resource or file that
 // holds it, by its identifier or address ("resource "RES-2"", "file "pages/a.html""), or the element around

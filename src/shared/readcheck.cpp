@@ -125,12 +125,8 @@ public:
     QStringList lines(const QStringList &given, const QStringList &otherRecords) const
     {
         QStringList out;
-        if (!otherRecords.isEmpty()) {
-            const qsizetype count = otherRecords.size();
-            out << QLatin1String(readers::kLeftOutRecords) +
-                       QStringLiteral("%1 more record%2, in ").arg(count).arg(count == 1 ? "" : "s") +
-                       boundedList(otherRecords).join(QStringLiteral(", "));
-        }
+        if (!otherRecords.isEmpty())
+            out << leftOutRecordsLine(otherRecords);
         if (!m_unsupported.isEmpty())
             out << m_unsupported.text(QLatin1String(readers::kUnsupportedValue), QStringLiteral(" "), kQuotedAtMost);
         out << given;
@@ -449,8 +445,11 @@ private:
     bool valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRule &rule)
     {
         const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
-        const QString text = nodeText(value).simplified();
-        if (value.isNull() || text.isEmpty())
+        if (value.isNull())
+            return false;
+        const QStringList strings = valueStrings(value);
+        const QString text = strings.first();
+        if (text.isEmpty())
             return false;
         const bool listed = std::any_of(rule.values.begin(), rule.values.end(),
                                         [&text](const char *v) { return text == QLatin1String(v); });
@@ -465,13 +464,49 @@ private:
             return false;
         }
         noteLanguages(vocabulary, path);
-        if (lostWith(text))
+        // Left out whole, it is quoted string by string.
+        bool withElement = false;
+        for (const QString &string : strings)
+            withElement = lostWith(string);
+        if (withElement)
             return true;
-        if (listed)
-            m_repeats.add(section() + QLatin1Char(' ') + shownUpTo(vocabulary), vocabulary.raw(), text);
-        else
+        if (!listed) {
             unsupportedValue(vocabulary, text);
+            return true;
+        }
+        for (const QString &string : strings)
+            m_repeats.add(section() + QLatin1Char(' ') + shownUpTo(vocabulary), vocabulary.raw(), string);
         return true;
+    }
+
+    // The texts of a vocabulary's value, on one line each, a text that says what one before it says left out.
+    // The first is the value the record keeps: where the readers take a value as a language string, its first
+    // string, and after it every other text the value holds, each on its own; otherwise its whole text.
+    QStringList valueStrings(const XmlNode &value) const
+    {
+        XmlNode first;
+        if (m_tables.valueStrings)
+            for (const XmlNode &c : value.elements())
+                if (c.localName() == QLatin1String("langstring") || c.localName() == QLatin1String("string")) {
+                    first = c;
+                    break;
+                }
+        if (first.isNull())
+            return {nodeText(value).simplified()};
+        QStringList out{nodeText(first).simplified()};
+        addTexts(value, first, out);
+        out.removeDuplicates();
+        return out;
+    }
+
+    static void addTexts(const XmlNode &element, const XmlNode &except, QStringList &out)
+    {
+        if (element.raw() == except.raw())
+            return;
+        if (const QString text = ownText(element); !text.isEmpty())
+            out << text;
+        for (const XmlNode &c : element.elements())
+            addTexts(c, except, out);
     }
 
     // The lines of a vCard whose name is kept that the writers do not write: named with the contribution or
@@ -522,7 +557,7 @@ private:
         if (vocabulary.raw() == m_keptVocabulary)
             return true;
         const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
-        return !value.isNull() && m_held.holds(nodeText(value));
+        return !value.isNull() && m_held.holds(valueStrings(value).first());
     }
 
     // The quote of a unit's texts left out: one that tells them from the kept texts that begin as they do,
@@ -865,6 +900,14 @@ void ReadCheck::notice(Notices &notices, const QString &text)
     static const QString title = QLatin1String(readers::kNoticeTitle);
     if (ReadCheck *check = outermost(); !check || check->m_counter.admit(text))
         notices.append({text, title});
+}
+
+QString leftOutRecordsLine(const QStringList &otherRecords)
+{
+    const qsizetype count = otherRecords.size();
+    return QLatin1String(readers::kLeftOutRecords) +
+           QStringLiteral("%1 more record%2, in ").arg(count).arg(count == 1 ? "" : "s") +
+           boundedList(otherRecords).join(QStringLiteral(", "));
 }
 
 bool ReadCheck::addLine(const QString &line)

@@ -97,6 +97,9 @@ struct CheckTables {
     // The length a duration text stands for, as a text that compares equal for equal lengths; empty when
     // the text is no duration.
     QString (*durationKey)(const QString &text);
+    // Whether the readers take a vocabulary's value as a language string, its first string the value (SCORM
+    // 1.2); otherwise its whole text is the value.
+    bool valueStrings = false;
 };
 
 // What a record holds, in the forms the writers write it.
@@ -158,6 +161,10 @@ struct AroundRecord {
     QList<XmlNode> keptWhole;
     QStringList otherRecords;
 };
+
+// The line that names a file's other records, which are not read, by where each stands (otherRecordPlaces):
+// "Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in records".
+QString leftOutRecordsLine(const QStringList &otherRecords);
 
 class ReadCheck {
 public:

@@ -156,6 +156,9 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
     const QByteArray title12 = "<general><title><langstring>Shape</langstring></title></general>";
     const QByteArray title2004 = "<general><title><string>Shape</string></title></general>";
     const QByteArray mistyped12 = "<lom xmlns=\"http://www.imsglp1\">" + title12 + "</lom>";
+    // A record of the 1.2 form in no namespace, with one element of a LOM name.
+    const QByteArray oneLomName = "<lom>" + title12 + "<lifecycle><version><langstring>1.0</langstring></version>"
+                                  "</lifecycle><metaMetadata><language>en</language></metaMetadata></lom>";
     const struct {
         const char *what;
         const char *from; // the active editor's binding
@@ -183,6 +186,8 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
              title2004 + "</lom></metadata>",
          true, "SCORM 2004"},
         {"a LOM record in no namespace", "12", "<lom>" + title2004 + "</lom>", true, "SCORM 2004"},
+        {"a record of the 1.2 form in no namespace with one metaMetadata", "12", oneLomName, false, "SCORM 1.2"},
+        {"the same in the SCORM 2004 editor", "2004", oneLomName, true, "SCORM 1.2"},
         {"a LOM record in the draft binding's namespace", "2004",
          "<lom xmlns=\"http://ltsc.ieee.org/xsd/lomv1.0\">" + title2004 + "</lom>", false, "SCORM 2004"},
         {"a SCORM 1.2 record whose namespace is written wrong after its known beginning", "2004",

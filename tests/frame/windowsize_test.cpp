@@ -8,6 +8,7 @@
 #include "frame/frmtip.h"
 #include "frame/templates.h"
 #include "lomshift/frmmain.h"
+#include "lomshift/run.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/windowsize.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -249,28 +251,49 @@ TEST_F(WindowSize, AFrameIsTheRoomAroundTheWindowOnceTheWindowSystemHasFramedIt)
 }
 
 // A message box, really shown: its title shows whole, the box made as wide as the title needs where its text
-// alone would leave it narrower, and no wider than its text needs under a short title.
+// alone would leave it narrower, and no wider than its text needs under a short title. A report too long for the
+// screen (the wizard's, of 40 files it could not convert) scrolls, the box and its OK button whole on the screen.
 TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
 {
     QtDialogs real;
     setDialogs(&real);
+    lomshift::RunReport report;
+    for (int i = 1; i <= 40; ++i) {
+        report.files << lomshift::FileOutcome();
+        report.files.last().source =
+            QStringLiteral("/home/teacher/courses/biology/unit%1/metadata/lesson%1_imsmetadata.xml").arg(i);
+        report.files.last().failure = QStringLiteral("It is not a SCORM 1.2 metadata record.");
+    }
     const struct {
-        const char *title, *text;
-        bool widenedByTitle;
+        QString title, text;
+        bool widenedByTitle, scrolls;
     } rows[] = {
-        {"Batch Generate", "No file selected", true},
-        {"Tagsmith", "The XML text has changes that are not saved.\rDo you wish to save them first?", false},
+        {QStringLiteral("Batch Generate"), QStringLiteral("No file selected"), true, false},
+        {QStringLiteral("Tagsmith"),
+         QStringLiteral("The XML text has changes that are not saved.\rDo you wish to save them first?"), false, false},
+        {QString(), report.problemsText(), false, true},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.title);
+        SCOPED_TRACE(row.title.toStdString());
         int width = 0, textWidth = 0, textNeeds = 0;
+        bool whole = false, okShown = false, scrolls = false;
         onNextModal([&](QWidget *box) {
-            if (const QLabel *text = find<QLabel>(box, QStringLiteral("qt_msgbox_label")))
+            if (const QLabel *text = find<QLabel>(box, QStringLiteral("qt_msgbox_label")); text && text->isVisible())
                 std::tie(width, textWidth, textNeeds) = std::tuple(box->width(), text->width(), text->sizeHint().width());
-            box->findChild<QPushButton *>()->click();
+            const QRect available = box->screen()->availableGeometry();
+            whole = available.contains(box->geometry().marginsAdded(frameOrAllowance(box)));
+            auto *ok = box->findChild<QPushButton *>();
+            okShown = available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size()));
+            const auto *area = box->findChild<QScrollArea *>();
+            scrolls = area && area->isVisible() && area->verticalScrollBar()->maximum() > 0;
+            ok->click();
         });
-        EXPECT_EQ(msgBox(QLatin1String(row.text), Buttons::Ok, Icon::None, QLatin1String(row.title)), Answer::Ok);
-        EXPECT_GE(width, captionWidth(QLatin1String(row.title)));
+        EXPECT_EQ(msgBox(row.text, Buttons::Ok, Icon::None, row.title), Answer::Ok);
+        EXPECT_TRUE(whole && okShown);
+        EXPECT_EQ(scrolls, row.scrolls);
+        if (row.scrolls)
+            continue;
+        EXPECT_GE(width, captionWidth(row.title));
         EXPECT_EQ(textWidth > textNeeds, row.widenedByTitle) << textWidth << " " << textNeeds;
     }
     setDialogs(&dialogs);

@@ -400,14 +400,14 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         {"a field repeated 22 times", coverages(22), {},
          {"Each of these fields holds one value. Repeated elements left out of your imported file: <general> "
           "coverage: " + quotes(20) + ", \u2026 (21 in all)"}},
-        {"a value holding a string and a further element: one notice for the role",
+        {"a value holding a string and two further elements: the string kept, the role named once",
          {},
          "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Author") +
              "<centity><vcard>BEGIN:VCARD\nFN:Ann\nEND:VCARD</vcard></centity></contribute><contribute><role><source>" +
              lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", "Editor") +
-             "<extra>more</extra></value></role><centity><vcard>BEGIN:VCARD\nFN:Bo\nEND:VCARD</vcard></centity>"
-             "</contribute></lifecycle>",
-         {"Unsupported value found in your imported file <lifecycle>: role \"Editormore\""}},
+             "<extra>more</extra><other>else</other></value></role><centity><vcard>BEGIN:VCARD\nFN:Bo\nEND:VCARD"
+             "</vcard></centity></contribute></lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"more\""}},
         {"a date kept with a description of its own",
          {},
          "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Author") +
@@ -548,6 +548,62 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
              lang("x-none", "Biology") + "</description></classification>",
          {"Every language is written as \"x-none\". Languages of your imported file that are not kept: es"}},
+        {"a record of the 1.2 form in no namespace with one metaMetadata: read as SCORM 1.2, the element named",
+         {},
+         {},
+         {"Unsupported element found in your imported file <lom>: metaMetadata",
+          "The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: no namespace"},
+         "<lom><general><title>" + lang("x-none", "Shape") + "</title></general><lifecycle>" +
+             contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metaMetadata><contribute>" +
+             vocabulary("role", "LOMv1.0", "Creator") + "</contribute></metaMetadata></lom>"},
+        {"values of two strings outside their lists, in langstrings and in the LOM form, and one value outside the "
+         "lists of two fields: quoted as kept, for each field",
+         "<aggregationlevel><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "5") +
+             lang("fr", "5") + "</value></aggregationlevel>",
+         "<lifecycle>" + contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") + "</lifecycle><metametadata>" +
+             contribute("Reviewer", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</metametadata><educational><context><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value><string language=\"en\">Preschool</string><string language="
+             "\"fr\">Preschool</string></value></context></educational>",
+         {"Unsupported value found in your imported file <general>: aggregationlevel \"5\"; <lifecycle>: role "
+          "\"Reviewer\"; <metametadata>: role \"Reviewer\"; <educational>: context \"Preschool\"\r\rEvery language "
+          "is written as \"x-none\". Languages of your imported file that are not kept: en, fr"}},
+        {"values of two strings left out whole (without a person, a role replaced): quoted in the record's order, "
+         "string by string",
+         {},
+         "<lifecycle><contribute><role><source>" + lang("x-none", "LOMv1.0") + "</source><value>" +
+             lang("en", "Author") + lang("fr", "Author") + "</value></role></contribute><contribute><role><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Author") + lang("fr", "Editor") +
+             "</value></role></contribute></lifecycle><metametadata><contribute><role><source>" +
+             lang("x-none", "LOMv1.0") + "</source><value>" + lang("en", "Creator") + lang("fr", "Createur") +
+             "</value></role><centity><vcard>BEGIN:VCARD\nFN:Cy\nEND:VCARD</vcard></centity></contribute>" +
+             contribute("Validator", "BEGIN:VCARD\nFN:Di\nEND:VCARD") + "</metametadata>",
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<lifecycle> role (fr); <metametadata> role (fr)\r\rEach of these fields holds one value. Repeated elements "
+          "left out of your imported file: <metametadata> contribute/role: \"Creator Createur\"\r\rEach "
+          "contribution is kept with its person. Contributions without a person left out of your imported file: "
+          "<lifecycle> contribute: \"Author\", \"Author Editor\"\r\rEvery language is written as \"x-none\". "
+          "Languages of your imported file that are not kept: en, fr"}},
+        {"further strings of a catalog entry, a LOM typical age range and a status kept of two of another source: "
+         "named under their fields, the source counted",
+         "<catalogentry><catalog>ISBN</catalog><entry>" + lang("x-none", "A-1") + lang("fr", "B-1") +
+             "</entry></catalogentry>",
+         "<lifecycle>" + vocabulary("status", "LOM-ESv1.0", "Draft") + "<status><source>" +
+             lang("x-none", "LOM-ESv1.0") + "</source><value>" + lang("x-none", "Final") + lang("fr", "Finale") +
+             "</value></status></lifecycle><educational><typicalagerange><string language=\"x-none\">8-10</string>"
+             "<string language=\"fr\">8-10 ans</string></typicalagerange></educational>",
+         {"Only the first string of each field was read. Strings in other languages left out of your imported file: "
+          "<general> entry (fr); <lifecycle> status (fr); <educational> typicalagerange (fr)\r\rEach of these fields "
+          "holds one value. Repeated elements left out of your imported file: <lifecycle> status: \"Draft\"\r\rThe "
+          "export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported file that are not "
+          "kept: \"LOM-ESv1.0\" (1 value)\r\rEvery language is written as \"x-none\". Languages of your imported file "
+          "that are not kept: fr"}},
+        {"a classification whose strings are of the LOM form, in German, beside general strings in Spanish",
+         "<description>" + lang("es", "C\u00e9lulas") + "</description>",
+         "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") +
+             "<description><string language=\"de\">Biologie</string></description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept: es"}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {

@@ -385,6 +385,18 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
          sources() + "<classification>" + vocabulary("purpose", "LOM-ESv1.0", "discipline") + "</classification>",
          {"The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources "
           "of your imported file that are not kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
+        {"a manifest without an identifier: the further record stands in its metadata",
+         {},
+         {"Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in "
+          "metadata"},
+         "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"><metadata>" + titled("Shape") + titled("Other") +
+             "</metadata></manifest>"},
+        {"a record of the 1.2 form in no namespace, read as SCORM 2004 for the SCORM_CAM_v1.3 in its text",
+         {},
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
+          "imported file: no namespace"},
+         "<lom><general><title><langstring>Shape</langstring></title><description><langstring>SCORM_CAM_v1.3"
+         "</langstring></description></general></lom>"},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {

@@ -89,6 +89,8 @@ TEST(IsScorm2004Document, ByTheTextOrByTheNamespaceOfTheRoot)
         {"<lom><general><title><string>T</string></title>", true},
         {"<lom xmlns=\"urn:md\" xmlns:o=\"urn:o\"><general><o:lifeCycle/><title><langstring>T", false},
         {"<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_v1p2\"><general><title><string>T</string>", false},
+        // Weighed over the whole record: one LOM name among more of the 1.2 form does not make it SCORM 2004.
+        {"<lom><general><title><string>T</string></title></general><lifecycle><version><langstring>1", false},
     };
     for (const auto &[text, is2004] : rows)
         EXPECT_EQ(isScorm2004Document(QLatin1String(text)), is2004) << text;

@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -85,6 +88,55 @@ void fitBoxCaption(QMessageBox &box)
                   grid->columnCount());
 }
 
+// A message box makes itself as tall as its text, and a long text (a run's report of many files) took it past
+// the screen's edge, its buttons with it. Such a text is shown in a scroll area instead, as wide as a box wraps
+// a long text and as tall as the room on the screen leaves beside the buttons; the box opens whole on the
+// screen. A text that fits leaves the box as it is.
+void fitBoxHeight(QMessageBox &box, QWidget *over)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label || label->text().isEmpty())
+        return;
+    box.ensurePolished();
+    const QSize room = roomOnScreen(&box);
+    auto *text = new QLabel(label->text());
+    text->setObjectName(QStringLiteral("boxScrollingText"));
+    text->setFont(label->font());
+    text->setTextFormat(label->textFormat());
+    text->setTextInteractionFlags(label->textInteractionFlags());
+    text->setOpenExternalLinks(label->openExternalLinks());
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setContentsMargins(label->contentsMargins());
+    text->setWordWrap(true);
+    // A box wraps a long text at half the screen, at most 500 pixels.
+    const int width = std::min(room.width() / 2, 500);
+    const int needs = text->heightForWidth(width);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    // A pixel high while the rest of the box is measured (with no height of its own it would take its hint's).
+    scroll->setMinimumSize(width + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll), 1);
+    delete grid->replaceWidget(label, scroll);
+    grid->invalidate();
+    const int rest = grid->totalMinimumSize().height() - 1;
+    if (rest + needs <= room.height()) {
+        delete grid->replaceWidget(scroll, label);
+        delete scroll;
+        grid->invalidate();
+        return;
+    }
+    label->hide();
+    scroll->setFixedSize(scroll->minimumWidth(),
+                         std::max(room.height() - rest, text->fontMetrics().lineSpacing() * 3));
+    // The box has its size already where it is placed, before it is shown.
+    grid->invalidate();
+    box.resize(grid->totalMinimumSize());
+    openCentred(&box, over);
+}
+
 } // namespace
 
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
@@ -92,6 +144,7 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const
     QMessageBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text), standardButtons(buttons),
                     QApplication::activeWindow());
     fitBoxCaption(box);
+    fitBoxHeight(box, QApplication::activeWindow());
     return toAnswer(box.exec(), buttons);
 }
 
