@@ -29,7 +29,7 @@ QString FrmOptions::runWriter12(Writer12 writer, bool forTemplate)
                      forTemplate);
 }
 
-MetadataEditor::ReadOutcome FrmOptions::readMetadataFile(LoadedMetadata &loaded)
+MetadataEditor::ReadOutcome FrmOptions::readMetadataFile(LoadedMetadata &loaded, Notices &notices)
 {
     const ImportResult result = importLoadedMetadata(loaded, clearedRecord12());
     // The editor is cleared and filled only with a document that was read: a file that cannot be parsed
@@ -42,7 +42,7 @@ MetadataEditor::ReadOutcome FrmOptions::readMetadataFile(LoadedMetadata &loaded)
         putRecord(*this, result.record);
         main.dontValidate = filling;
     }
-    showNotices(result.notices);
+    notices += result.notices;
     if (!result.headerCut)
         return ReadOutcome::NotRead; // no general element, or no access to the file
     if (!result.loaded)

@@ -14,18 +14,18 @@
 
 namespace ts {
 
-MetadataEditor::ReadOutcome FrmOptions2004::readMetadataFile(LoadedMetadata &loaded)
+MetadataEditor::ReadOutcome FrmOptions2004::readMetadataFile(LoadedMetadata &loaded, Notices &notices)
 {
     if (!initXMLParser2004())
         return ReadOutcome::NotRead;
     if (!loaded.headerCut) {
-        showNotices(loaded.notices);
+        notices += loaded.notices;
         return ReadOutcome::NotRead; // no general element, or no access to the file
     }
     side2004().metadataHeader2004 = loaded.header;
     // A document that does not parse leaves the record in the editor as it was.
     if (!loaded.document) {
-        showNotices(loaded.notices);
+        notices += loaded.notices;
         return ReadOutcome::NotParsed; // the opening's parse check reports why
     }
     clearAll();
@@ -36,7 +36,7 @@ MetadataEditor::ReadOutcome FrmOptions2004::readMetadataFile(LoadedMetadata &loa
     main.dontValidate = true;
     putRecord(*this, read);
     main.dontValidate = filling;
-    showNotices(loaded.notices);
+    notices += loaded.notices;
     return whole ? ReadOutcome::Read : ReadOutcome::ReadFailed;
 }
 

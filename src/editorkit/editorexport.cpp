@@ -60,10 +60,18 @@ QString EditorWindow::runWriter(const std::function<WriteResult()> &write, bool 
     xmlFile = result.text;
     if (forTemplate)
         return result.text;
-    if (showXML(result.text))
+    // Text the user kept in the window in its place ends the export there: the window, brought into view as after
+    // any export, shows what they kept.
+    switch (showXML(result.text)) {
+    case XmlShown::Shown:
         frmDocument().showChild();
-    else
+        break;
+    case XmlShown::Kept:
+        break;
+    case XmlShown::Failed:
         reportShowXmlRefused();
+        break;
+    }
     return {};
 }
 

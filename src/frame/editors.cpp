@@ -69,7 +69,10 @@ bool editorLoaded(Binding binding)
     return e.loaded && e.loaded();
 }
 
-MetadataEditor::ReadOutcome MetadataEditor::readMetadataFile(LoadedMetadata &) { return ReadOutcome::NotRead; }
+MetadataEditor::ReadOutcome MetadataEditor::readMetadataFile(LoadedMetadata &, Notices &)
+{
+    return ReadOutcome::NotRead;
+}
 
 XmlDocument &MetadataEditor::xmlDocument()
 {

@@ -63,10 +63,10 @@ public:
         NotParsed,  // the document could not be parsed: the editor holds the record it held before
         NotRead,    // nothing could be read (no general element, no access): the opening ends here
     };
-    // Puts a metadata file that the reader of the editor's binding loaded (loadMetadata) into the editor and
-    // shows what the reading has to say. The editor is cleared and filled only with a parsed document. The
-    // file is never written.
-    virtual ReadOutcome readMetadataFile(LoadedMetadata &loaded);
+    // Puts a metadata file that the reader of the editor's binding loaded (loadMetadata) into the editor, and
+    // hands what the reading has to say to `notices`, for the opening to show once it has named the file. The
+    // editor is cleared and filled only with a parsed document. The file is never written.
+    virtual ReadOutcome readMetadataFile(LoadedMetadata &loaded, Notices &notices);
     // The XML document of the editor's binding, with its schemas, for the parse check of an opened file.
     virtual XmlDocument &xmlDocument();
 };

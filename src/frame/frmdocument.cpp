@@ -358,7 +358,11 @@ void FrmDocument::Form_Unload() {}
 
 void FrmDocument::closeEvent(QCloseEvent *event)
 {
-    if (!Form_QueryUnload()) {
+    // Whatever closes the window (its close box, its window menu) drops the text: what the user typed and did not
+    // save is offered for saving first, and a Cancel keeps the window open. Exit asks before it unloads the window
+    // without closing it, so it asks once.
+    if ((frmMainLoaded() && frmMain().offerToSaveDocumentText() == FrmMain::UnsavedText::Kept) ||
+        !Form_QueryUnload()) {
         event->ignore();
         return;
     }
@@ -390,16 +394,19 @@ void FrmDocument::Form_Resize()
 FrmDocument &frmDocument() { return WindowInstance<FrmDocument>::get(); }
 bool frmDocumentLoaded() { return WindowInstance<FrmDocument>::loaded(); }
 
-bool showXML(const QString &text)
+XmlShown showXML(const QString &text)
 {
     try {
+        // The text replaces what the user typed only once they have had the chance to save it.
+        if (frmMainLoaded() && frmMain().offerToSaveDocumentText() == FrmMain::UnsavedText::Kept)
+            return XmlShown::Kept;
         FrmDocument &doc = frmDocument();
         doc.setFilePath(QString());
         doc.rtfXMLOutput()->clear();
         doc.setText(text);
-        return true;
+        return XmlShown::Shown;
     } catch (...) {
-        return false;
+        return XmlShown::Failed;
     }
 }
 

@@ -102,8 +102,11 @@ private:
 FrmDocument &frmDocument();
 bool frmDocumentLoaded();
 
-// Puts the text into the XML text window captioned "XML Edit" (creating it when needed); true on
-// success. It does not show the window.
-bool showXML(const QString &text);
+// What became of a text given to the XML text window: shown there, refused because the user kept the text they
+// typed there (Cancel to saving it, or a save that did not happen), or not shown for a failure.
+enum class XmlShown { Shown, Kept, Failed };
+// Puts the text into the XML text window captioned "XML Edit" (creating it when needed), once text typed there
+// and not saved has been offered for saving. It does not show the window.
+XmlShown showXML(const QString &text);
 
 } // namespace ts

@@ -2,6 +2,8 @@
 // The main window: a multiple-document frame with the file browser and preview on its left, the
 // parameters panel, and the menus File, Window, Preferences, Tools and Help.
 
+#include "mdichild.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -52,6 +54,11 @@ public:
 
     void disableMenuButtons();
     void enableMenuButtons();
+
+    // What became of the XML text window's text when a step was about to drop or replace it: the user is asked
+    // to save what they changed in it and did not save. Kept calls the step off.
+    enum class UnsavedText { None, Dropped, Saved, Kept };
+    UnsavedText offerToSaveDocumentText();
 
     // --- The file browser, the preview and the side pane (frmmain_browser.cpp) ---
     void loadSideBar();
@@ -131,10 +138,6 @@ private:
     // failed and said so).
     bool saveDocumentText(FrmDocument &document);
     bool saveDocumentAs(FrmDocument &document);
-    // What became of the XML text window's text when a step was about to drop or replace it: the user is asked
-    // to save what they changed in it and did not save. Kept calls the step off.
-    enum class UnsavedText { None, Dropped, Saved, Kept };
-    UnsavedText offerToSaveDocumentText();
     // Copies the chosen file to the hand-over file of batch and names it beside it; false (after saying why)
     // when it could not, or when the file is larger than the editors open.
     bool writeHandOver(const QString &source);
@@ -142,6 +145,9 @@ private:
     void startCompanion(const QString &fileName);
     // Puts the drive list on the drive holding the folder list's folder.
     void selectDriveOfFolder();
+    // Where what is shown for a record of the binding finds its room: the main window keeps its size on a switch of
+    // editors.
+    MdiChild::Room roomOnShowing(Binding binding) const;
     // Brings the editor of the binding to the front, hiding the other one, and makes that binding the
     // active one.
     MetadataEditor &showEditorOf(Binding binding);

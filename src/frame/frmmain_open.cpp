@@ -162,10 +162,20 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
                 return true;
         }
 
-        // The editor of the file's binding, in front. It is cleared only once the document has loaded.
+        // The editor of the file's binding, in front. It is cleared only once the document has loaded. An opening
+        // that switches editors leaves the main window as it is for the XML text window too.
+        const MdiChild::Room room = roomOnShowing(binding);
         MetadataEditor &editor = showEditorOf(binding);
 
-        const MetadataEditor::ReadOutcome outcome = editor.readMetadataFile(loaded);
+        Notices notices;
+        const MetadataEditor::ReadOutcome outcome = editor.readMetadataFile(loaded, notices);
+        // The label names the file whose record the editor holds, as soon as it holds it, while what the reading
+        // has to say is shown; a file that did not parse leaves the record and the label as they were.
+        if (outcome == MetadataEditor::ReadOutcome::Read || outcome == MetadataEditor::ReadOutcome::ReadFailed) {
+            const QString name = namePart(fromDialog ? fileTitle : path);
+            m_lblCurFile->setText(!fromDialog && name == m_lblDefTemp->text() ? newFileLabel() : name);
+        }
+        showNotices(notices);
         if (outcome == MetadataEditor::ReadOutcome::NotRead)
             return true;
         if (outcome != MetadataEditor::ReadOutcome::Read)
@@ -182,7 +192,7 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
             FrmDocument &window = frmDocument();
             window.setText(text);
             window.setFilePath(path);
-            window.showChild();
+            window.showChild(room);
             doc.loadXML(window.text());
         }
         if (!doc.parseError().ok()) {
@@ -190,16 +200,6 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
         } else if (showValidateMessage) {
             msgBox(QStringLiteral("Valid Metadata XML File\rRemember to check this file with the ADL Conformance "
                                   "Test Suite to receive a test log."));
-        }
-
-        // The label names the file whose record the editor holds, which stays when the file did not parse.
-        if (outcome == MetadataEditor::ReadOutcome::NotParsed)
-            return result;
-        if (fromDialog) {
-            m_lblCurFile->setText(namePart(fileTitle));
-        } else {
-            const QString name = namePart(path);
-            m_lblCurFile->setText(name == m_lblDefTemp->text() ? newFileLabel() : name);
         }
     } catch (const AppError &e) {
         switch (e.number) {
@@ -224,17 +224,24 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
     return result;
 }
 
+MdiChild::Room FrmMain::roomOnShowing(Binding binding) const
+{
+    // A switch of editors leaves the main window where and as large as it is, which the user may have chosen, also
+    // where the other binding's editor was closed before: what it makes is fitted to the area.
+    const bool switching = bindingName(binding) != scormVersion ||
+                           (editorLoaded(otherBinding(binding)) && editorWindow(otherBinding(binding)).isShownChild());
+    return switching ? MdiChild::Room::KeepWindow : MdiChild::Room::GrowWindow;
+}
+
 MetadataEditor &FrmMain::showEditorOf(Binding binding)
 {
-    // An editor that takes the place of the other binding's leaves the main window where and as large as it is,
-    // which the user may have chosen; one made for it is fitted to the area.
-    const bool switching = editorLoaded(otherBinding(binding)) && editorWindow(otherBinding(binding)).isShownChild();
+    const MdiChild::Room room = roomOnShowing(binding);
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
     if (editor.childState() & Qt::WindowMinimized)
         editor.setChildState(Qt::WindowMaximized);
-    editor.showChild(switching ? MdiChild::Room::KeepWindow : MdiChild::Room::GrowWindow);
+    editor.showChild(room);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);
     return editor;

@@ -20,7 +20,7 @@ class Commands : public FrameTest {
 protected:
     static void showDocument(const QString &text)
     {
-        ASSERT_TRUE(showXML(text));
+        ASSERT_EQ(showXML(text), XmlShown::Shown);
         frmDocument().showChild();
     }
 };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -53,7 +54,7 @@ TEST_F(DocumentWindow, ShowXmlReplacesTheTextAndCaptionWithoutShowing)
     doc().setText(QStringLiteral("old text"));
     doc().setCaption(QStringLiteral("report.xml"));
     const QString xml = QStringLiteral("<lom>\n   <general/>\n</lom>");
-    EXPECT_TRUE(showXML(xml));
+    EXPECT_EQ(showXML(xml), XmlShown::Shown);
     EXPECT_EQ(doc().text(), xml);
     EXPECT_EQ(doc().caption(), QStringLiteral("XML Edit"));
     EXPECT_FALSE(doc().isShownChild());
@@ -63,7 +64,7 @@ TEST_F(DocumentWindow, ShowXmlReplacesTheTextAndCaptionWithoutShowing)
 TEST_F(DocumentWindow, ShowXmlCreatesTheWindowWhenNeeded)
 {
     ASSERT_FALSE(frmDocumentLoaded());
-    EXPECT_TRUE(showXML(QStringLiteral("<a/>")));
+    EXPECT_EQ(showXML(QStringLiteral("<a/>")), XmlShown::Shown);
     ASSERT_TRUE(frmDocumentLoaded());
     EXPECT_EQ(doc().text(), QStringLiteral("<a/>"));
 }
@@ -208,9 +209,9 @@ TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
     EXPECT_EQ(longer, 2);
 }
 
-// Text changed in the window since it was put in or saved is offered for saving before Exit or an opening from the
-// file list drops it; afterwards, what the window shows (none: the program has ended) and what a.xml holds, "+x"
-// being what was typed at the end of its text.
+// Text changed in the window since it was put in or saved is offered for saving before Exit, an opening from the
+// file list, the window's close or an export drops it; afterwards, what the window shows (none: the program has ended)
+// and what a.xml holds, "+x" being what was typed at the end of its text.
 TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt)
 {
     const QString ask = QStringLiteral("The XML text has changes that are not saved.\rDo you wish to save them first?");
@@ -241,6 +242,13 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
          "a.xml+x"},
         {"export", "", "b.xml", {}, {}, "b.xml"},
         {"a.xml", "undone", "b.xml", {}, {}, "b.xml"},
+        // Its close box, its window menu's Close and an export ask too ("" the window closed; "exported" the export).
+        {"a.xml", "x", "close", {C}, {ask}, "a.xml+x"},
+        {"a.xml", "x", "menu", {N}, {ask}, ""},
+        {"a.xml", "x", "export", {C}, {ask}, "a.xml+x"},
+        {"a.xml", "x", "export", {N}, {ask}, "exported"},
+        {"export", "", "export", {}, {}, "exported"},
+        {"a.xml", "erased", "save b.xml", {}, {}, "b.xml"}, // saved as the file was: nothing left to ask about
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.steps) + " " + row.typed + " " + std::to_string(row.answers.size()));
@@ -256,6 +264,8 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
         frmMain().dir1()->setPath(path(QStringLiteral("xml")));
         const auto textOf = [&files](const QString &shown) {
             const QString put = shown.section(u'+', 0, 0);
+            if (put == "exported")
+                return QString(frmOptions().xmlFile).replace("\r\n", "\n");
             return (put == "export" ? QStringLiteral("<lom/>") : QString::fromUtf8(files.value(put))) +
                    (shown.contains(u'+') ? QStringLiteral("<!--x-->") : QString());
         };
@@ -275,6 +285,8 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
             typeText(box(), QStringLiteral("<!--x-->"));
         if (QByteArray(row.typed) == "undone")
             doc().Undo();
+        for (int i = 0; QByteArray(row.typed) == "erased" && i < 8; ++i)
+            keyClick(box(), Qt::Key_Backspace);
         dialogs.clear();
         for (const Answer answer : row.answers) {
             dialogs.answer(answer);
@@ -283,8 +295,14 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
         }
         if (row.failSave)
             failNextWrite(QStringLiteral("a.xml"), 3);
+        const std::map<QString, std::function<void()>> commands{
+            {"exit", [] { trigger("mnuFileExit"); }},
+            {"save", [] { trigger("mnuFileSave"); }},
+            {"close", [] { doc().subWindow()->close(); }},
+            {"export", [] { frmOptions().createAggregation(false); }},
+            {"menu", [] { doc().subWindow()->systemMenu()->actions().last()->trigger(); }}}; // its last entry, Close
         for (const QString &step : QString::fromLatin1(row.steps).split(u' '))
-            step == "exit" ? trigger("mnuFileExit") : click(step);
+            commands.contains(step) ? commands.at(step)() : click(step);
         processEvents();
         EXPECT_EQ(dialogs.messages().join(u'|').toStdString(),
                   QStringList(row.boxes).replaceInStrings("%1", path("xml/a.xml")).join(u'|').toStdString());
@@ -296,8 +314,11 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
         EXPECT_EQ(QString::fromUtf8(readFile("xml/a.xml")).replace("\r\n", "\n"), textOf(row.fileA));
         ASSERT_EQ(frmMainLoaded(), row.shown != nullptr);
         if (row.shown) {
+            EXPECT_EQ(frmDocumentLoaded(), *row.shown != '\0');
             EXPECT_EQ(doc().text(), textOf(row.shown));
-            const QString name = QString::fromLatin1(row.shown).section(u'+', 0, 0);
+            // The file whose record the editor holds: the one the window shows, or the one opened first.
+            QString name = QString::fromLatin1(row.shown).section(u'+', 0, 0);
+            name = name.endsWith(".xml") ? name : QString::fromLatin1(row.from);
             EXPECT_EQ(frmMain().lblCurFile()->text(), name == "export" ? newFileLabel() : name);
             EXPECT_EQ(frmMain().scormVersion, QStringLiteral("SCORM 1.2"));
         }

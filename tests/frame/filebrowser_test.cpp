@@ -255,7 +255,7 @@ TEST_F(FileBrowser, TheListShowsWhatIsWrittenIntoItsFolder)
     for (const auto &row : rows) {
         const QString file = path(QStringLiteral("content/") + QLatin1String(row.file));
         if (row.how == 'S') {
-            ASSERT_TRUE(showXML(QStringLiteral("<lom/>")));
+            ASSERT_EQ(showXML(QStringLiteral("<lom/>")), XmlShown::Shown);
             frmDocument().showChild();
             dialogs.answerText(file);
             trigger("mnuFileSaveAs");

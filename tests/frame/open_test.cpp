@@ -142,8 +142,8 @@ TEST_F(Open, WrappedScorm2004RecordReachesTheScorm2004Editor)
 
 // The record a file is read for tells its binding, whatever else the file holds (a general element of another
 // binding in an extension, in the record's lom or in a foreign lom before it; a namespace written wrong), but for
-// a file that mentions "SCORM_CAM_v1.3": the question asked, or none where the active editor is the file's, and
-// the editor that reads the record's title.
+// a file that mentions "SCORM_CAM_v1.3": the question asked, or none where the active editor is the file's, the
+// editor that reads the record's title, and "Current File" naming the file while the opening's notices stand.
 TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
 {
     start(QStringLiteral("12"));
@@ -211,7 +211,15 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
         dialogs.clear();
         writeFile(QStringLiteral("shape.xml"), row.file);
         dialogs.answer(Answer::Yes);
+        // "Current File" while each notice of the opening stands: the file, whose record the editor holds.
+        QStringList labels;
+        dialogs.setOnCall([&labels](const DialogCall &call) {
+            if (call.title != QLatin1String("Switch Modes?"))
+                labels << frmMain().lblCurFile()->text();
+        });
         EXPECT_FALSE(frmMain().openSelectedFile(false, path(QStringLiteral("shape.xml")), false));
+        dialogs.setOnCall({});
+        EXPECT_EQ(labels.count(QStringLiteral("shape.xml")), labels.size()) << labels.join(u',').toStdString();
         const bool asked = !dialogs.calls().isEmpty() && dialogs.calls()[0].title == QLatin1String("Switch Modes?");
         EXPECT_EQ(asked, row.asked);
         if (asked) {

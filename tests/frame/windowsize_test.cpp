@@ -54,10 +54,13 @@ protected:
 TEST_F(WindowSize, EachEditorOpensWholeWithTheSidePane)
 {
     // Each binding at start, and after "Switch Modes?" Yes for a file of the other binding, or for a default template
-    // of the other binding that a content file is given (.tsm): a switch keeps the main window's place and size.
-    const std::pair<const char *, const char *> runs[] = {
-        {"12", ""}, {"12", "lom2004.xml"}, {"2004", ""}, {"2004", "scorm12.xml"}, {"12", "lom2004.tsm"}};
-    for (const auto &[binding, other] : runs) {
+    // of the other binding that a content file is given (.tsm): a switch keeps the main window's place and size, also
+    // where the user made it 640 by 612 first, and where they closed the editor of the other binding first.
+    const struct {
+        const char *binding, *other, *first = "";
+    } runs[] = {{"12", ""}, {"12", "lom2004.xml"}, {"2004", ""}, {"2004", "scorm12.xml"}, {"12", "lom2004.tsm"},
+                {"12", "lom2004.xml", "640x612"}, {"12", "lom2004.xml", "closed"}};
+    for (const auto &[binding, other, first] : runs) {
         settings(0, 0);
         chooseBinding(QLatin1String(binding), [binding](QWidget *dialog) {
             if (binding[0] == '1') {
@@ -79,10 +82,17 @@ TEST_F(WindowSize, EachEditorOpensWholeWithTheSidePane)
             low.moveBottom(main.screen()->availableGeometry().bottom() - 5);
             main.setGeometry(low);
         }
+        if (*first == 'c') {
+            editorWindow(Binding::Scorm12).subWindow()->close();
+            processEvents();
+        }
+        if (*first)
+            main.resize(640, 612);
         const QRect before = main.geometry();
         const QString file = QString::fromLatin1(other);
         const bool tsm = file.endsWith(QLatin1String(".tsm"));
         if (*other) {
+            QFile::remove(path(file));
             ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/") + (tsm ? QStringLiteral("lom2004.xml") : file)),
                                     path(tsm ? QStringLiteral("templates/") + file : file)));
             dialogs.answer(Answer::Yes);
@@ -103,6 +113,11 @@ TEST_F(WindowSize, EachEditorOpensWholeWithTheSidePane)
         EXPECT_TRUE(main.screen()->availableGeometry().contains(main.geometry().marginsAdded(frameOrAllowance(&main))))
             << other;
         setWindowFrameSource({});
+        // A main window made smaller than the editor leaves the area to scroll.
+        if (*first) {
+            unloadAll();
+            continue;
+        }
         QWidget *viewport = main.mdiArea()->viewport();
         // The editor with its title bar, close box and Export button.
         QMdiSubWindow *editor = editorWindow(activeBinding()).subWindow();
