@@ -54,7 +54,8 @@ bool RunReport::complete() const
 {
     for (const FileOutcome &f : files)
         if (!f.failure.isEmpty() || !f.keptDates.isEmpty() || !f.leftOut.isEmpty() || !f.leftOutStrings.isEmpty() ||
-            !f.replacedValues.isEmpty() || !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() || !f.readLines.isEmpty())
+            !f.replacedValues.isEmpty() || !f.replacedSources.isEmpty() || !f.decodingNotice.isEmpty() ||
+            !f.readLines.isEmpty())
             return false;
     return true;
 }
