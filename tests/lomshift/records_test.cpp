@@ -420,6 +420,69 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          "<imsss:sequencing><imsss:limitConditions attemptAbsoluteDurationLimit=\"PT0H30M0S\"/></imsss:sequencing>"
          "</item></organization></organizations><resources/></manifest>"_s,
          {}},
+        // A further record of a namespace written wrong is named as the editors name it, and none of its parts;
+        // so is one beside a record whose result nests too deep to be read back as it stands.
+        {"Metadata", u"<metadata xmlns='urn:x'><lom>%1</lom><lom>%1<lifecycle/></lom></metadata>"_s.arg(cells),
+         lomCells,
+         problems + unknown12 + u"\"urn:x\" Only the first metadata record of a file is read. Left out of your "
+                                "imported file: 1 more record, in metadata"_s},
+        {"Metadata",
+         u"<records><lom xmlns='%1'>%2%3</lom><lom xmlns='%1'>%2</lom></records>"_s.arg(
+             md, cells, u"<o:e xmlns:o='urn:o'>"_s.repeated(250) + u"deep"_s + u"</o:e>"_s.repeated(250)),
+         head + body + u"<o:e xmlns:o=\"urn:o\">"_s + u"<o:e>"_s.repeated(249) + u"deep"_s +
+             u"</o:e>"_s.repeated(250) + u"</lom>"_s,
+         problems + u"Only the first metadata record of a file is read. Left out of your imported file: 1 more "
+                    "record, in records"_s},
+        // A value's further strings of the LOM form are named by their language; an empty string is none; a
+        // value of a LOM profile's vocabulary, kept as it stands, names its further strings too.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle>%3</lifecycle></lom>"_s.arg(md, cells, vocab.arg(u"status"_s, u"Final"_s))
+             .replace(u"Final</langstring>"_s, u"Final</langstring><string language='fr'>Finale</string>"_s),
+         {}, problems + u"converted, but strings in other languages left out: <lifecycle> status (fr)"_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle>%3</lifecycle></lom>"_s.arg(md, cells, vocab.arg(u"status"_s, u"Final"_s))
+             .replace(u"<langstring xml:lang='x-none'>Final"_s, u"<langstring xml:lang='x-none'/><langstring>Final"_s),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle>%1</lifeCycle>"_s.arg(
+                    lomVocab.arg(u"status"_s, u"final"_s)) +
+             marks + u"</metaMetadata></lom>"_s,
+         {}},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<educational><learningresourcetype><source><langstring>LOM-ESv1.0</langstring></source>"
+         "<value><langstring xml:lang='en'>guided reading</langstring><langstring xml:lang='es'>lectura guiada"
+         "</langstring></value></learningresourcetype></educational></lom>"_s.arg(md, cells),
+         head + body + u"<educational><learningResourceType><source>LOM-ESv1.0</source><value>guided reading</value>"
+                       "</learningResourceType></educational></lom>"_s,
+         problems + u"converted, but strings in other languages left out: <educational> learningresourcetype (es)"_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><status><source><string>LOMv1.0</string></source><value><string "
+         "language='en'>Final</string><string language='de'>Endg\u00fcltig</string></value></status></lifecycle>"
+         "</lom>"_s.arg(md, cells),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle>%1</lifeCycle>"_s.arg(
+                    lomVocab.arg(u"status"_s, u"final"_s)) +
+             marks + u"</metaMetadata></lom>"_s,
+         problems + u"converted, but strings in other languages left out: <lifecycle> status (de)"_s},
+        // How a file was read follows what became of it: its decoding first, then its namespace.
+        {"Metadata",
+         u"<?xml version='1.0' encoding='x-old'?><lom xmlns='urn:x'><general>%1<foo>kept nowhere</foo></general>"
+         "</lom>"_s.arg(title),
+         lomCells,
+         problems + u"converted, but left out: general/foo. @ declares the encoding \"x-old\", which is not known "
+                    "here; it is read as UTF-8. "_s + unknown12 + u"\"urn:x\""_s},
+        // Elements of another namespace in a record do not tell its form.
+        {"Metadata",
+         u"<lom xmlns:o='urn:o'>%1<o:ext><o:lifeCycle/><o:string>x</o:string><o:string>y</o:string></o:ext></lom>"_s
+             .arg(cells),
+         head + body + u"<o:ext xmlns:o=\"urn:o\"><o:lifeCycle/><o:string>x</o:string><o:string>y</o:string>"
+                       "</o:ext></lom>"_s,
+         problems + unknown12 + u"no namespace"_s},
+        // A manifest without an identifier: its record stands in the element that holds it.
+        {"Manifest",
+         u"<manifest xmlns='%1'><metadata><lom xmlns='urn:x'><general><title><string>Cells</string></title></general>"
+         "</lom></metadata></manifest>"_s.arg(cp),
+         {},
+         u"No file was converted.\r\r@: not converted. Its metadata record in metadata cannot be converted. The "
+         "metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
+         "imported file: \"urn:x\""_s},
     };
     const auto lomLoose = ts::test::schema::referenceJudge(u"schemas/scorm2004_4ed/lomLoose.xsd"_s);
     QDir().mkpath(p("out"));
