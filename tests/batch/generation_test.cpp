@@ -198,6 +198,13 @@ TEST_F(Generation, TemplateShapesAndWhatFails)
          "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general xmlns=\"http://ltsc.ieee.org/xsd/LOM\">"
          "</general><general><keyword><langstring xml:lang=\"x-none\">sunset.gif</langstring></keyword></general>"
          "</lom>\r\n"},
+        {"<lom xmlns:o=\"urn:o\"><general><title><langstring>t</langstring></title></general><o:ext><o:lifeCycle/>"
+         "<o:string>x</o:string><o:string>y</o:string></o:ext></lom>",
+         "<lom xmlns:o=\"urn:o\"><general><title><langstring>sunset GIF</langstring></title><keyword><langstring "
+         "xml:lang=\"x-none\">sunset.gif</langstring></keyword></general><o:ext><o:lifeCycle></o:lifeCycle><o:string>x"
+         "</o:string><o:string>y</o:string></o:ext></lom>\r\n",
+         {"The metadata record's namespace is not one this program knows; it is read as SCORM 1.2. Namespace of your "
+          "imported file: no namespace [Notice]"}},
         {"<metadata><lom xmlns=\"urn:foreign\"><general/></lom><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general>"
          "</general></lom></metadata>",
          "<metadata><lom xmlns=\"urn:foreign\"><general></general></lom><lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">"

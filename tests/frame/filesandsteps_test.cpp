@@ -47,6 +47,8 @@ TEST_F(FilesAndSteps, EditorNoticesBindingCurrentFileAndTextWindow)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray lom2004 = bytes("open/lom2004.xml");
+    const QByteArray unparsed12 = "<lom xmlns:o=\"urn:o\">\n<general><title><langstring>Shape</langstring></title>"
+                                  "</general>\n<o:ext><o:lifeCycle/><o:string>x</o:string><o:string>y</o:string>\n";
     const struct {
         const char *what;
         const char *binding;  // the editor at start: "12" or "2004"
@@ -83,6 +85,9 @@ TEST_F(FilesAndSteps, EditorNoticesBindingCurrentFileAndTextWindow)
          {}, "lstFiles=,Author", {}, "SCORM 1.2", "opened.xml", {}},
         {"a truncated file of the other binding", "12", lom2004.left(lom2004.indexOf("</title>")), {}, "titleText=Decimals",
          {QStringLiteral("Unsupported XML on line 6")}, "SCORM 1.2", "scorm12.xml", bytes("open/scorm12.xml")},
+        // Its own binding's, though an extension holds LOM names: there to be mended.
+        {"a truncated record of the 1.2 form in no namespace", "12", unparsed12, {}, "titleText=Decimals",
+         {QStringLiteral("Unsupported XML on line 4")}, "SCORM 1.2", "scorm12.xml", unparsed12},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -5,6 +5,7 @@
 #include "frame/frmdocument.h"
 #include "frame/startup.h"
 #include "platform/programfolder.h"
+#include "platform/textfile.h"
 
 #include <QAction>
 #include <QFile>
@@ -143,7 +144,8 @@ TEST_F(Open, WrappedScorm2004RecordReachesTheScorm2004Editor)
 // The record a file is read for tells its binding, whatever else the file holds (a general element of another
 // binding in an extension, in the record's lom or in a foreign lom before it; a namespace written wrong), but for
 // a file that mentions "SCORM_CAM_v1.3": the question asked, or none where the active editor is the file's, the
-// editor that reads the record's title, and "Current File" naming the file while the opening's notices stand.
+// editor that reads the record's title, and "Current File" naming the file while the opening's notices stand, also
+// where the record was read but not whole.
 TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
 {
     start(QStringLiteral("12"));
@@ -165,6 +167,7 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
         QByteArray file;
         bool asked;
         const char *binding;
+        const char *failedWrite = nullptr; // a file the reading cannot write: the record is read, but not whole
     } rows[] = {
         {"a SCORM 1.2 record whose namespace is written wrong", "2004", mistyped12, true, "SCORM 1.2"},
         {"the same in the SCORM 1.2 editor", "12", mistyped12, false, "SCORM 1.2"},
@@ -200,7 +203,16 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
          "<lom " + ims + "><general><title><langstring>Shape</langstring></title><description><langstring>"
                          "SCORM_CAM_v1.3</langstring></description></general></lom>",
          true, "SCORM 2004"},
+        {"a record of the 1.2 form in no namespace whose extension holds LOM names", "2004",
+         "<lom xmlns:o=\"urn:o\">" + title12 + "<o:ext><o:lifeCycle/><o:string>x</o:string><o:string>y</o:string>"
+                                                "</o:ext></lom>",
+         true, "SCORM 1.2"},
+        {"a record whose classification cannot be stored", "12",
+         "<lom " + ims + ">" + title12 + "<classification><description><langstring>Biology</langstring></description>"
+                         "</classification></lom>",
+         false, "SCORM 1.2", "/temp12/1.xml"},
     };
+    int opened = 0;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         const bool from2004 = QLatin1String(row.from) == QLatin1String("2004");
@@ -209,17 +221,22 @@ TEST_F(Open, TheRecordReadTellsTheBindingOfTheFile)
             frmMain().openSelectedFile(false, copy(QLatin1String(from2004 ? "lom2004.xml" : "scorm12.xml")), false);
         }
         dialogs.clear();
-        writeFile(QStringLiteral("shape.xml"), row.file);
+        // A name of its own: the label cannot still hold it from the row before.
+        const QString name = QStringLiteral("shape%1.xml").arg(++opened);
+        writeFile(name, row.file);
         dialogs.answer(Answer::Yes);
+        if (row.failedWrite)
+            failNextWrite(QLatin1String(row.failedWrite), 0);
         // "Current File" while each notice of the opening stands: the file, whose record the editor holds.
         QStringList labels;
         dialogs.setOnCall([&labels](const DialogCall &call) {
             if (call.title != QLatin1String("Switch Modes?"))
                 labels << frmMain().lblCurFile()->text();
         });
-        EXPECT_FALSE(frmMain().openSelectedFile(false, path(QStringLiteral("shape.xml")), false));
+        EXPECT_EQ(frmMain().openSelectedFile(false, path(name), false), row.failedWrite != nullptr);
         dialogs.setOnCall({});
-        EXPECT_EQ(labels.count(QStringLiteral("shape.xml")), labels.size()) << labels.join(u',').toStdString();
+        clearWriteFault();
+        EXPECT_EQ(labels.count(name), labels.size()) << labels.join(u',').toStdString();
         const bool asked = !dialogs.calls().isEmpty() && dialogs.calls()[0].title == QLatin1String("Switch Modes?");
         EXPECT_EQ(asked, row.asked);
         if (asked) {
