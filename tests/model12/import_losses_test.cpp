@@ -604,6 +604,13 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              "<description><string language=\"de\">Biologie</string></description></classification>",
          {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
           "that are not kept: es"}},
+        {"a contribution without a person before two kept ones: their roles outside the list quoted in their order, "
+         "each once, the one without a person kept as Bo's",
+         {},
+         "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Creator") + "</contribute>" +
+             contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") +
+             contribute("Creator", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\", \"Creator\""}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {
