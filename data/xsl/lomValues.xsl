@@ -239,11 +239,17 @@
         select="starts-with($sourceKey, 'lomv') or $sourceKey = 'lom' or contains($sourceKey, 'ieeelom')"/>
     <!-- The vocabulary of a LOM profile ("LOM-ESv1.0"), not LOM's own. -->
     <xsl:variable name="profile" select="$lom.keepForeign and contains($sourceKey, 'lom') and not($lomSource)"/>
+    <!-- What the output carries of the element: all of it but text that stands beside the elements it holds (a
+         slip before or after a value's string), from which no part is read. Where there is such text, the
+         elements around it are left unmarked, for lomshift to name it. -->
+    <xsl:variable name="slips" select="$node[1]/descendant-or-self::*[* and text()[normalize-space()]]"/>
+    <xsl:variable name="carried"
+        select="$node[1][not($slips)] | $node[1][$slips]/descendant-or-self::*[not(descendant-or-self::*[* and text()[normalize-space()]])]"/>
     <xsl:choose>
       <xsl:when test="$raw = ''"/>
       <xsl:when test="$own and string-length($listed) = 0">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
-          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
           <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>
@@ -251,7 +257,7 @@
       </xsl:when>
       <xsl:when test="$value != ''">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
-          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
           <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <xsl:if test="$listed = ''">
             <xsl:call-template name="lom.replaced">
@@ -271,7 +277,7 @@
       </xsl:when>
       <xsl:when test="$profile">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
-          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
           <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>

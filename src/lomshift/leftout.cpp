@@ -178,11 +178,15 @@ bool mayBeNamed(const Element &e) { return !e.marked && e.anyText; }
 void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named, Names &names)
 {
     const Element &e = elements.at(at);
-    if (!e.anyMark || e.ownText) {
+    if (!e.anyMark) {
         if (!named.contains(path))
             named << path;
-        if (!e.anyMark)
-            return;
+        return;
+    }
+    // Text of its own beside what is carried over is named as that text: the element itself is carried over.
+    if (e.ownText) {
+        if (const QString text = path + QStringLiteral("/#text"); !named.contains(text))
+            named << text;
     }
     for (qsizetype child = at + 1; child < e.end; child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))

@@ -27,9 +27,11 @@ struct LeftOut {
 // elements that hold text and are not carried over, each once, in document order ("technical/pkg:extra",
 // from the child of the source's root down, names as the source writes them). An element none of whose
 // text is carried over is named whole; one of which only some is carried over is named where that some
-// ends. A name written alike for elements of different namespaces side by side, which the user could not
-// tell apart, is followed by the namespace ("general (no namespace)"). Nothing is named when the output
-// lists no ids that fit the source (a stylesheet without marks).
+// ends: its own text beside elements that are carried over is named as that text ("general/title/#text"),
+// not as the element, which the output holds. A name written alike for elements of different namespaces
+// side by side, which the user could not tell apart, is followed by the namespace ("general (no
+// namespace)"). Nothing is named when the output lists no ids that fit the source (a stylesheet without
+// marks).
 //
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the

@@ -25,8 +25,8 @@ constexpr qsizetype kQuotedAtMost = 100;
 QString fromXml(const xmlChar *s) { return s ? QString::fromUtf8(reinterpret_cast<const char *>(s)) : QString(); }
 
 // The text an element holds itself, beside the elements inside it, on one line: as the readers take it,
-// with comments and processing instructions left out of it.
-QString ownText(const XmlNode &element)
+// with comments and processing instructions left out of it. `beside` tells whether it holds elements too.
+QString ownText(const XmlNode &element, bool *beside = nullptr)
 {
     QString out;
     for (xmlNodePtr c = element.raw()->children; c; c = c->next) {
@@ -38,6 +38,8 @@ QString ownText(const XmlNode &element)
             xmlFree(content);
         } else if (c->type == XML_ELEMENT_NODE) {
             out += QLatin1Char(' ');
+            if (beside)
+                *beside = true;
         }
     }
     return out.simplified();
@@ -262,7 +264,10 @@ private:
             noteLanguage(nodeText(element));
             return;
         }
-        if (const QString text = ownText(element); !text.isEmpty())
+        bool beside = false;
+        if (const QString text = ownText(element, &beside); !text.isEmpty() && beside)
+            stray(element, text);
+        else if (!text.isEmpty())
             take(element, text, held, unit);
         const QList<XmlNode> children = element.elements();
         QHash<NameKey, int> names; // how often each name stands among the children, when there are several
@@ -402,6 +407,22 @@ private:
             m_values.add(section() + QLatin1Char(' ') + shownUpTo(element), element.raw(), text);
     }
 
+    // Text an element holds beside the elements inside it, such as a slip of the keyboard before or after a
+    // value's string: the readers read such an element from the elements inside it and pass over that text, so
+    // the element may well be kept without it. The text alone is left out and named where it stands, never as
+    // the value of the element nor with a contribution or a repeat around it; only a later category of a name,
+    // left out whole, takes it along. A text the record holds all the same (a value given twice, bare and as a
+    // string) is not left out.
+    void stray(const XmlNode &element, const QString &text)
+    {
+        if (m_held.texts.contains(text))
+            return;
+        if (!m_read)
+            lostWith(text);
+        else
+            m_values.add(section() + QLatin1Char(' ') + shownUpTo(element), element.raw(), text);
+    }
+
     // A text left out with the element around it: a later category of a name, a contribution without a
     // person, a repeat of a field of one value.
     bool lostWith(const QString &text)
@@ -537,9 +558,18 @@ private:
     // left out with what holds it.
     void source(const XmlNode &element)
     {
-        const QString text = nodeText(element).simplified();
-        if (text.isEmpty() || text == QLatin1String(m_tables.vocabularySource) ||
+        // The source is what the elements inside it say; text beside them is no part of it.
+        bool beside = false;
+        const QString own = ownText(element, &beside);
+        const QString slip = beside ? own : QString();
+        const QString text = slip.isEmpty() ? nodeText(element).simplified() : textInside(element);
+        const bool other = !text.isEmpty() && text != QLatin1String(m_tables.vocabularySource);
+        if ((!other && slip.isEmpty()) ||
             (!valueKept(element.parent()) && (!m_read || !m_repeated.isNull() || withoutPerson())))
+            return;
+        if (!slip.isEmpty())
+            stray(element, slip);
+        if (!other)
             return;
         const auto found = m_sourceIndex.constFind(text);
         if (found != m_sourceIndex.constEnd()) {
@@ -548,6 +578,15 @@ private:
         }
         m_sourceIndex.insert(text, m_sources.size());
         m_sources.append({text, 1});
+    }
+
+    // The text of the elements inside an element, on one line.
+    static QString textInside(const XmlNode &element)
+    {
+        QStringList texts;
+        for (const XmlNode &c : element.elements())
+            texts << nodeText(c);
+        return texts.join(QLatin1Char(' ')).simplified();
     }
 
     // A vocabulary the tables give no field for (a status, a relation's kind) keeps its value as a text; among

@@ -369,7 +369,7 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          "xml:lang='en'>Cells</langstring></title><foo><![CDATA[   ]]></foo></general></lom>"_s,
          head + u"<general><title><string language=\"en\">Cells</string></title></general>"_s + marks +
              u"</metaMetadata></lom>"_s,
-         problems + u"converted, but left out: general/title"_s},
+         problems + u"converted, but left out: general/title/#text"_s},
         // A no-break space holds no text; own text before an empty element stays its own past the blanks after
         // it; a vocabulary in capitals with an empty value holds nothing to carry over.
         {"Metadata",
@@ -483,6 +483,31 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"No file was converted.\r\r@: not converted. Its metadata record in metadata cannot be converted. The "
          "metadata record's namespace is not one this program knows; it is read as SCORM 2004. Namespace of your "
          "imported file: \"urn:x\""_s},
+        // A stray character before or after a role's string, beside a contribution's elements or a source's string:
+        // the contribution is carried over, the character named as the text it is.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><contribute>%3<centity><vcard>BEGIN:VCARD FN:Ann END:VCARD</vcard></centity>"
+         "</contribute></lifecycle><metametadata><contribute>%4<centity><vcard>BEGIN:VCARD FN:Cy END:VCARD</vcard>"
+         "</centity></contribute></metametadata></lom>"_s.arg(
+             md, cells, pair.arg(u"role"_s, u"LOMv1.0"_s, u"Publisher"_s).replace(u"<value>"_s, u"<value>v "_s),
+             pair.arg(u"role"_s, u"LOMv1.0"_s, u"Creator"_s).replace(u"</value>"_s, u" v</value>"_s)),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle><contribute>%1<entity>"
+                "BEGIN:VCARD\nFN:Ann\nEND:VCARD</entity></contribute></lifeCycle><metaMetadata><contribute>%2"
+                "<entity>BEGIN:VCARD\nFN:Cy\nEND:VCARD</entity></contribute><metadataSchema>LOMv1.0</metadataSchema>"
+                "<metadataSchema>SCORM_CAM_v1.3</metadataSchema></metaMetadata></lom>"_s.arg(
+                    lomVocab.arg(u"role"_s, u"publisher"_s), lomVocab.arg(u"role"_s, u"creator"_s)),
+         problems + u"converted, but left out: lifecycle/contribute/role/value/#text, "
+                    "metametadata/contribute/role/value/#text"_s},
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><contribute>v %3<centity>v <vcard>BEGIN:VCARD FN:Ann END:VCARD</vcard>"
+         "</centity></contribute></lifecycle></lom>"_s.arg(
+             md, cells, pair.arg(u"role"_s, u"LOMv1.0"_s, u"Author"_s).replace(u"<source>"_s, u"<source>v "_s)),
+         head + u"<general><title><string>Cells</string></title></general><lifeCycle><contribute>%1<entity>"
+                "BEGIN:VCARD\nFN:Ann\nEND:VCARD</entity></contribute></lifeCycle>"_s.arg(
+                    lomVocab.arg(u"role"_s, u"author"_s)) +
+             marks + u"</metaMetadata></lom>"_s,
+         problems + u"converted, but left out: lifecycle/contribute/#text, lifecycle/contribute/role/source/#text, "
+                    "lifecycle/contribute/centity/#text"_s},
     };
     const auto lomLoose = ts::test::schema::referenceJudge(u"schemas/scorm2004_4ed/lomLoose.xsd"_s);
     QDir().mkpath(p("out"));

@@ -6,6 +6,8 @@
 #include "model12/import12.h"
 #include "model12/writer12.h"
 
+#include <QRegularExpression>
+
 using namespace ts;
 using namespace ts::test;
 
@@ -83,6 +85,12 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         return "<contribute>" + vocabulary("role", "LOMv1.0", role) + "<centity><vcard>" + QLatin1String(vcard) +
                "</vcard></centity></contribute>";
     };
+    // A contribution as the export writes it, blanks between elements left out.
+    const auto written = [&](const char *role, const char *name) {
+        return "<contribute><role><source>" + lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", role) +
+               "</value></role><centity><vcard> begin:vcard fn: " + QLatin1String(name) +
+               " end:vcard </vcard></centity>";
+    };
     // A record of the Spanish profile whose difficulty is given by MACE.
     const auto sources = [&] {
         const char *source = "LOM-ESv1.0";
@@ -102,6 +110,7 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         QString file = {};  // the whole record, in place of the two above
         QString title = QStringLiteral("Shape");
         qsizetype classifications = -1; // how many the record lists, where the row holds it
+        QStringList exported = {};      // pieces its export holds, blanks between elements left out
     } rows[] = {
         {"a vCard of many lines, and one with an empty ORG",
          {},
@@ -611,6 +620,44 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") +
              contribute("Creator", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</lifecycle>",
          {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\", \"Creator\""}},
+        // A stray character before or after a role's string: the contribution is kept, the character alone named.
+        {"a stray character before a role's string in a contribution whose person the next one gives, and after one",
+         {},
+         "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Publisher").replace("<value>", "<value>v ") +
+             "</contribute><contribute><centity><vcard>BEGIN:VCARD\nFN:Ann\nEND:VCARD</vcard></centity></contribute>"
+             "</lifecycle><metametadata>" +
+             contribute("Creator", "BEGIN:VCARD\nFN:Cy\nEND:VCARD").replace("</value>", " v</value>") +
+             "</metametadata>",
+         {"Values left out of your imported file: <lifecycle> contribute/role/value: \"v\"; <metametadata> "
+          "contribute/role/value: \"v\""},
+         {},
+         QStringLiteral("Shape"),
+         -1,
+         {"</status>" + written("Publisher", "Ann"), "<metametadata>" + written("Creator", "Cy")}},
+        {"a stray character after a role's string, and before one in a contribution whose person the next one gives",
+         {},
+         "<lifecycle>" + contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD").replace("</value>", " v</value>") +
+             "</lifecycle><metametadata><contribute>" +
+             vocabulary("role", "LOMv1.0", "Validator").replace("<value>", "<value>v ") +
+             "</contribute><contribute><centity><vcard>BEGIN:VCARD\nFN:Cy\nEND:VCARD</vcard></centity></contribute>"
+             "</metametadata>",
+         {"Values left out of your imported file: <lifecycle> contribute/role/value: \"v\"; <metametadata> "
+          "contribute/role/value: \"v\""},
+         {},
+         QStringLiteral("Shape"),
+         -1,
+         {"</status>" + written("Author", "Ann"), "<metametadata>" + written("Validator", "Cy")}},
+        {"stray characters beside a source's string, in the kept one of two contexts and in a later lifecycle, and a "
+         "value's string given twice, bare and as a string",
+         vocabulary("structure", "LOMv1.0", "Hierarchical").replace("<source>", "<source>v "),
+         "<lifecycle><status><source>" + lang("x-none", "LOMv1.0") + "</source><value>Final " +
+             lang("x-none", "Final") + "</value></status></lifecycle><educational>" +
+             vocabulary("context", "LOMv1.0", "Higher Education") +
+             vocabulary("context", "LOMv1.0", "Vocational Training").replace("<value>", "<value>v ") +
+             "</educational><lifecycle><version>v " + lang("x-none", "2.0") + "</version></lifecycle>",
+         {"Each of these fields holds one value. Repeated elements left out of your imported file: <educational> "
+          "context: \"Higher Education\"; <lifecycle>: \"v 2.0\"\r\rValues left out of your imported file: <general> "
+          "structure/source: \"v\"; <educational> context/value: \"v\""}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {
@@ -637,6 +684,13 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         EXPECT_EQ(unnamedLossesOfExport(binding(), dialogs, path(QStringLiteral("shape.xml")), opened.notices),
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile12(path(QStringLiteral("shape.xml")));
+        Notices exportNotices;
+        const QString exported = binding()
+                                     .openAndExport(*loaded.document, exportNotices, QDate::currentDate())
+                                     .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"))
+                                     .simplified();
+        for (const QString &piece : row.exported)
+            EXPECT_TRUE(exported.contains(piece)) << piece.toStdString() << "\nnot in\n" << exported.toStdString();
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

@@ -7,6 +7,8 @@
 #include "model2004/build2004.h"
 #include "model2004/writer2004.h"
 
+#include <QRegularExpression>
+
 using namespace ts;
 using namespace ts::test;
 
@@ -53,6 +55,11 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
     const auto lom = [](const QString &body) { return "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">" + body + "</lom>"; };
     const auto titled = [&](const QString &title, const QString &categories = {}) {
         return lom("<general><title><string>" + title + "</string></title></general>" + categories);
+    };
+    // A contribution as the export writes it, blanks between elements left out.
+    const auto written = [](const QString &role, const QString &name) {
+        return "<contribute><role><source>LOMv1.0</source><value>" + role +
+               "</value></role><entity> BEGIN:VCARD FN: " + name + " END:VCARD </entity>";
     };
     // A record of the Spanish profile whose difficulty is given by MACE.
     const auto sources = [&] {
@@ -113,6 +120,7 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
         QStringList notices;
         QString file = {}; // the whole record, in place of the categories
         QString title = QStringLiteral("Shape");
+        QStringList exported = {}; // pieces its export holds, blanks between elements left out
     } rows[] = {
         {"a vCard of many lines, and one with an empty ORG",
          "</general><lifeCycle>" +
@@ -397,6 +405,38 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "imported file: no namespace"},
          "<lom><general><title><langstring>Shape</langstring></title><description><langstring>SCORM_CAM_v1.3"
          "</langstring></description></general></lom>"},
+        // A stray character before or after a role's value: the contribution is kept, the character alone named.
+        {"a stray character before a role's value in a contribution whose person the next one gives, and after one",
+         "</general><lifeCycle><contribute>" +
+             vocabulary("role", "LOMv1.0", "publisher").replace("<value>", "v <value>") +
+             "</contribute><contribute><entity>BEGIN:VCARD\nFN:Ann\nEND:VCARD</entity></contribute></lifeCycle>"
+             "<metaMetadata>" + contribution("creator", "Cy", {}).replace("</value>", "</value> v") + "</metaMetadata>",
+         {"Values left out of your imported file: <lifecycle> contribute/role: \"v\"; <metametadata> contribute/role: "
+          "\"v\""},
+         {},
+         QStringLiteral("Shape"),
+         {"</status>" + written("publisher", "Ann"), "</identifier>" + written("creator", "Cy")}},
+        {"a stray character after a role's value, and before one in a contribution whose person the next one gives",
+         "</general><lifeCycle>" + contribution("author", "Ann", {}).replace("</value>", "</value> v") +
+             "</lifeCycle><metaMetadata><contribute>" +
+             vocabulary("role", "LOMv1.0", "validator").replace("<value>", "v <value>") +
+             "</contribute><contribute><entity>BEGIN:VCARD\nFN:Cy\nEND:VCARD</entity></contribute></metaMetadata>",
+         {"Values left out of your imported file: <lifecycle> contribute/role: \"v\"; <metametadata> contribute/role: "
+          "\"v\""},
+         {},
+         QStringLiteral("Shape"),
+         {"</status>" + written("author", "Ann"), "</identifier>" + written("validator", "Cy")}},
+        {"stray characters beside a kept identifier, a duration's description and the kept one of two contexts",
+         "<identifier><catalog>URI</catalog><entry>G-1</entry></identifier></general><metaMetadata><identifier>v "
+         "<catalog>URI</catalog><entry>G-1</entry></identifier></metaMetadata><technical><duration><duration>PT1H"
+         "</duration><description>v <string>Own</string></description></duration></technical><educational>" +
+             vocabulary("context", "LOMv1.0", "school") +
+             vocabulary("context", "LOMv1.0", "training").replace("<value>", "v <value>") + "</educational>",
+         {"Each of these fields holds one value. Repeated elements left out of your imported file: <educational> "
+          "context: \"school\"\r\rValues left out of your imported file: <metametadata> identifier: \"v\"; <technical> "
+          "duration/description: \"v\"; <educational> context: \"v\"\r\rThe export writes its own descriptions of "
+          "durations and learning times. Descriptions of your imported file that are not kept: <technical> "
+          "duration/description: \"Own\""}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {
@@ -418,6 +458,13 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
         EXPECT_EQ(unnamedLossesOfExport(binding(), dialogs, path(QStringLiteral("shape.xml")), opened.notices),
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile2004(path(QStringLiteral("shape.xml")));
+        Notices exportNotices;
+        const QString exported = binding()
+                                     .openAndExport(*loaded.document, exportNotices, QDate::currentDate())
+                                     .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"))
+                                     .simplified();
+        for (const QString &piece : row.exported)
+            EXPECT_TRUE(exported.contains(piece)) << piece.toStdString() << "\nnot in\n" << exported.toStdString();
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());
