@@ -298,3 +298,70 @@ TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
     }
     setDialogs(&dialogs);
 }
+
+// Message boxes of any length, really shown: each opens whole on the screen with its OK button and shows its text
+// whole, in its label or, where the label would take the box past the screen's edge, in a scroll area as wide as a
+// box wraps a long text (557 pixels) and only as tall as the text, in the middle of the screen. It scrolls only where
+// the text is taller than the room on the screen, the box then as tall as that room. With the tests' font, lines of
+// 75 characters fit the label; of 78 and 80 are wider than the label and narrower than the wrapping width; of 85
+// wider than both; of 130 and 140 about twice as wide.
+TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
+{
+    QtDialogs real;
+    setDialogs(&real);
+    const QString words =
+        QStringLiteral("Lesson 12 (Unit 4, Biology): It is not a SCORM 1.2 metadata record. Nothing was written. ");
+    struct Row {
+        int lines, characters; // no lines: one paragraph
+        Icon icon = Icon::None;
+    };
+    QList<Row> rows;
+    for (int characters : {60, 70, 75, 78, 80, 85, 130, 140})
+        for (int lines : {1, 8, 16, 22, 24, 26, 30, 38, 44, 47, 50, 60})
+            rows.append({lines, characters});
+    for (int lines : {45, 46, 48, 49, 51, 52})
+        rows.append({lines, 78});
+    for (int characters = 250; characters <= 3000; characters += 250)
+        rows.append({0, characters});
+    rows.append({0, 6000});
+    // Beside an icon taller than a line, the text's row still sets the box's height.
+    rows.append({0, 6000, Icon::Exclamation});
+    int scrolled = 0;
+    for (const auto &[lines, characters, icon] : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 lines of %2 characters").arg(lines).arg(characters).toStdString());
+        onNextModal([&, lines = lines, characters = characters, icon = icon](QWidget *box) {
+            const QRect available = box->screen()->availableGeometry();
+            const QRect whole = box->geometry().marginsAdded(frameOrAllowance(box));
+            auto *ok = box->findChild<QPushButton *>();
+            EXPECT_TRUE(available.contains(whole)) << box->width() << "x" << box->height();
+            EXPECT_TRUE(available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const auto *area = box->findChild<QScrollArea *>();
+            const bool inArea = area && area->isVisible();
+            EXPECT_NE(label->isVisible(), inArea);
+            // How tall the text is at the width it is shown at, and how tall the room it is shown in.
+            const QWidget *text = inArea ? area->widget() : label;
+            const int needs = text->heightForWidth(text->width());
+            const int shown = inArea ? area->viewport()->height() : label->height();
+            if (inArea && area->verticalScrollBar()->maximum() > 0) {
+                ++scrolled;
+                EXPECT_GT(needs, shown);
+                EXPECT_EQ(box->height(), roomOnScreen(box).height());
+            } else {
+                EXPECT_EQ(needs, shown);
+            }
+            if (inArea) {
+                EXPECT_EQ(box->width(), icon == Icon::None ? 557 : 587);
+                EXPECT_LE((whole.center() - available.center()).manhattanLength(), 2);
+            }
+            // A text a little shorter than the screen, each of its lines wrapping in the label.
+            if (characters == 78 && lines >= 45 && lines <= 52)
+                EXPECT_TRUE(inArea);
+            ok->click();
+        });
+        const QString line = words.repeated(characters / words.size() + 1).left(characters);
+        EXPECT_EQ(msgBox(QStringList(std::max(lines, 1), line).join(QLatin1Char('\r')), Buttons::Ok, icon), Answer::Ok);
+    }
+    EXPECT_GT(scrolled, 0);
+    setDialogs(&dialogs);
+}

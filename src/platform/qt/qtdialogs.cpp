@@ -88,63 +88,86 @@ void fitBoxCaption(QMessageBox &box)
                   grid->columnCount());
 }
 
-// A message box makes itself as tall as its text, and a long text (a run's report of many files) took it past
-// the screen's edge, its buttons with it. Such a text is shown in a scroll area instead, as wide as a box wraps
-// a long text and as tall as the room on the screen leaves beside the buttons; the box opens whole on the
-// screen. A text that fits leaves the box as it is.
-void fitBoxHeight(QMessageBox &box, QWidget *over)
-{
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (!grid || !label || label->text().isEmpty())
-        return;
-    box.ensurePolished();
-    const QSize room = roomOnScreen(&box);
-    auto *text = new QLabel(label->text());
-    text->setObjectName(QStringLiteral("boxScrollingText"));
-    text->setFont(label->font());
-    text->setTextFormat(label->textFormat());
-    text->setTextInteractionFlags(label->textInteractionFlags());
-    text->setOpenExternalLinks(label->openExternalLinks());
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setContentsMargins(label->contentsMargins());
-    text->setWordWrap(true);
-    // A box wraps a long text at half the screen, at most 500 pixels.
-    const int width = std::min(room.width() / 2, 500);
-    const int needs = text->heightForWidth(width);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(text);
-    // A pixel high while the rest of the box is measured (with no height of its own it would take its hint's).
-    scroll->setMinimumSize(width + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll), 1);
-    delete grid->replaceWidget(label, scroll);
-    grid->invalidate();
-    const int rest = grid->totalMinimumSize().height() - 1;
-    if (rest + needs <= room.height()) {
-        delete grid->replaceWidget(scroll, label);
-        delete scroll;
-        grid->invalidate();
-        return;
+// A message box makes itself as tall as its text, and a long text (a run's report of many files, an opening's
+// notices) took it past the screen's edge, its buttons with it. The box wraps and sizes its text only as it is
+// shown, and how tall it then makes its label cannot be told before: so the box is judged once it has sized
+// itself, still before the window system shows it. One too tall for the room on the screen shows its text in a
+// scroll area instead, as wide as a box wraps a long text and no taller than the room on the screen leaves beside
+// the buttons, and opens whole on the screen. A box that fits is left as it sized itself.
+class ScreenFittingBox : public QMessageBox {
+public:
+    ScreenFittingBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons, QWidget *over)
+        : QMessageBox(icon, title, text, buttons, over), m_over(over)
+    {
     }
-    label->hide();
-    scroll->setFixedSize(scroll->minimumWidth(),
-                         std::max(room.height() - rest, text->fontMetrics().lineSpacing() * 3));
-    // The box has its size already where it is placed, before it is shown.
-    grid->invalidate();
-    box.resize(grid->totalMinimumSize());
-    openCentred(&box, over);
-}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (height() <= roomOnScreen(this).height() || !scrollText())
+            return;
+        // The box sizes itself again around the scroll area, as it does whenever its layout changes.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        placeCentred(this, m_over);
+        // Centred again once the window system has framed it.
+        openCentred(this, m_over);
+    }
+
+private:
+    bool scrollText()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !label || label->text().isEmpty())
+            return false;
+        const QSize room = roomOnScreen(this);
+        auto *text = new QLabel(label->text());
+        text->setObjectName(QStringLiteral("boxScrollingText"));
+        text->setFont(label->font());
+        text->setTextFormat(label->textFormat());
+        text->setTextInteractionFlags(label->textInteractionFlags());
+        text->setOpenExternalLinks(label->openExternalLinks());
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setContentsMargins(label->contentsMargins());
+        text->setWordWrap(true);
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(text);
+        // A box wraps a long text at half the screen, at most 500 pixels; the scroll bar stands beside it.
+        const int width = std::min(room.width() / 2, 500) +
+                          scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        // As tall as the room while the rest of the box is measured: then the text's row, not the icon beside it,
+        // sets the box's height.
+        scroll->setFixedSize(width, room.height());
+        delete grid->replaceWidget(label, scroll);
+        label->hide();
+        // The box is being shown: a widget it takes in now would be shown (and laid out) only later.
+        scroll->show();
+        grid->invalidate();
+        const int left = std::max(room.height() - (grid->totalMinimumSize().height() - room.height()),
+                                  text->fontMetrics().lineSpacing() * 3);
+        // Wrapped wider than in the label, the text may fit the room after all: it then shows whole, as tall as it
+        // is, without a scroll bar (which would wrap it narrower, and taller).
+        const int whole = text->heightForWidth(width);
+        scroll->setVerticalScrollBarPolicy(whole <= left ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        scroll->setFixedHeight(std::min(whole, left));
+        return true;
+    }
+
+    QWidget *m_over;
+};
 
 } // namespace
 
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
-    QMessageBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text), standardButtons(buttons),
-                    QApplication::activeWindow());
+    ScreenFittingBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text),
+                         standardButtons(buttons), QApplication::activeWindow());
     fitBoxCaption(box);
-    fitBoxHeight(box, QApplication::activeWindow());
     return toAnswer(box.exec(), buttons);
 }
 

@@ -100,6 +100,36 @@ QSize roomOnScreen(const QWidget *window)
     return screen->availableGeometry().size().shrunkBy(frame).expandedTo(QSize(0, 0));
 }
 
+void placeCentred(QWidget *window, const QWidget *over, int cascade)
+{
+    // No larger than the screen's room (a window cannot shrink below its smallest size).
+    const QSize fitting = window->size().boundedTo(roomOnScreen(window));
+    if (fitting != window->size())
+        window->resize(fitting);
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameOrAllowance(window);
+    const QSize whole = window->size().grownBy(frame);
+    const QRect around = over && over->isVisible() ? over->geometry().marginsAdded(frameOrAllowance(over)) : available;
+    QPoint corner(around.x() + (around.width() - whole.width()) / 2,
+                  around.y() + (around.height() - whole.height()) / 2);
+    if (cascade > 0) {
+        // A title bar a step (at least the usual one); as many steps as lie between the middle and the
+        // screen's nearer edge.
+        const int step = std::max(frame.top(), decorationAllowance().height());
+        const int room = std::min(available.right() + 1 - (corner.x() + whole.width()),
+                                  available.bottom() + 1 - (corner.y() + whole.height()));
+        const int steps = std::max(room, 0) / step + 1;
+        corner += QPoint(step, step) * (cascade % steps);
+    }
+    // Placed by its inside, which every window system takes as it is given; then brought wholly onto the
+    // screen where the window it stands over reaches past an edge.
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    keepOnScreen(window);
+}
+
 namespace {
 
 // Places its window when it is shown, and once more when the window system has framed it.
@@ -137,36 +167,7 @@ protected:
     }
 
 private:
-    void fit()
-    {
-        // No larger than the screen's room (a window cannot shrink below its smallest size).
-        const QSize fitting = m_window->size().boundedTo(roomOnScreen(m_window));
-        if (fitting != m_window->size())
-            m_window->resize(fitting);
-        const QScreen *screen = screenOf(m_window);
-        if (!screen)
-            return;
-        const QRect available = screen->availableGeometry();
-        const QMargins frame = frameOrAllowance(m_window);
-        const QSize whole = m_window->size().grownBy(frame);
-        const QRect around =
-            m_over && m_over->isVisible() ? m_over->geometry().marginsAdded(frameOrAllowance(m_over)) : available;
-        QPoint corner(around.x() + (around.width() - whole.width()) / 2,
-                      around.y() + (around.height() - whole.height()) / 2);
-        if (m_cascade > 0) {
-            // A title bar a step (at least the usual one); as many steps as lie between the middle and the
-            // screen's nearer edge.
-            const int step = std::max(frame.top(), decorationAllowance().height());
-            const int room = std::min(available.right() + 1 - (corner.x() + whole.width()),
-                                      available.bottom() + 1 - (corner.y() + whole.height()));
-            const int steps = std::max(room, 0) / step + 1;
-            corner += QPoint(step, step) * (m_cascade % steps);
-        }
-        // Placed by its inside, which every window system takes as it is given; then brought wholly onto the
-        // screen where the window it stands over reaches past an edge.
-        m_window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), m_window->size()));
-        keepOnScreen(m_window);
-    }
+    void fit() { placeCentred(m_window, m_over, m_cascade); }
 
     QWidget *m_window;
     QPointer<const QWidget> m_over;

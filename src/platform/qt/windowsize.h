@@ -37,6 +37,9 @@ void keepOnScreen(QWidget *window);
 // the `cascade`-th of its kind stands that many title bars (at least the usual ones) lower and further right, so
 // that each one's title bar shows; where the next step would leave the screen, the steps start again from the middle.
 void openCentred(QWidget *window, const QWidget *over = nullptr, int cascade = 0);
+// Places a top-level window now as openCentred() places it when it is shown: for a window that takes its size
+// only as it is shown, after openCentred() has placed it.
+void placeCentred(QWidget *window, const QWidget *over = nullptr, int cascade = 0);
 // The title bar and borders the window system has put around a top-level window; none while it has not
 // framed the window (before it is shown).
 QMargins windowFrame(const QWidget *window);
