@@ -40,7 +40,8 @@ bool isCategory(const XmlNode &node, const QString &ns)
 void reportUnknownCategories(const XmlNode &root, const QString &ns, Notices &notices)
 {
     const QString prefix = readers::unsupportedElementText(root.name());
-    for (const XmlNode &c : childNodes(root, true))
+    // No check walks this element after the readers: text beside its categories is named here.
+    for (const XmlNode &c : everyChildNode(root, true))
         if (!isCategory(c, ns)) {
             ReadCheck::notice(notices, prefix + nodeName(c));
             ReadCheck::named(c);

@@ -26,7 +26,7 @@ public:
     bool is(const XmlNode &node, const char *name) const;
     // The first element child of that name; null when there is none.
     XmlNode child(const XmlNode &parent, const char *name) const;
-    // The value of a vocabulary element (source first, value second): its second child, or without one
+    // The value of a vocabulary element (source first, value second): its second element, or without one
     // its child named "value"; null when neither is there (and the element named when it holds bare text).
     XmlNode vocabularyValue(const XmlNode &element);
     // True for a vocabulary element that gives its value as bare text, without a value element; the

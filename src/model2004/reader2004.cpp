@@ -42,7 +42,8 @@ bool isCategory(const XmlNode &node, const QString &ns)
 void reportUnknownCategories(const XmlNode &record, const QString &ns, Notices &notices)
 {
     const QString prefix = readers::unsupportedElementText(record.name());
-    for (const XmlNode &c : childNodes(record, true))
+    // No check walks this element after the readers: text beside its categories is named here.
+    for (const XmlNode &c : everyChildNode(record, true))
         if (!isCategory(c, ns)) {
             ReadCheck::notice(notices, prefix + nodeName(c));
             ReadCheck::named(c);

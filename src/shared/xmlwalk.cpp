@@ -47,20 +47,30 @@ void collectNamespaces(xmlNodePtr node, QSet<xmlNsPtr> &declared, QList<xmlNsPtr
             collectNamespaces(c, declared, used);
 }
 
-} // namespace
+bool holdsElement(xmlNodePtr node)
+{
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
 
-QList<XmlNode> childNodes(const XmlNode &node, bool withInstructions)
+QList<XmlNode> children(const XmlNode &node, bool withInstructions, bool textBesideElements)
 {
     QList<XmlNode> out;
     if (node.isNull())
         return out;
+    const bool withText = textBesideElements || !holdsElement(node.raw());
     for (xmlNodePtr c = node.raw()->children; c; c = c->next) {
         switch (c->type) {
-        case XML_ELEMENT_NODE:
+        case XML_ELEMENT_NODE: out.append(XmlNode(c)); break;
         case XML_CDATA_SECTION_NODE:
-        case XML_ENTITY_REF_NODE: out.append(XmlNode(c)); break;
+        case XML_ENTITY_REF_NODE:
+            if (withText)
+                out.append(XmlNode(c));
+            break;
         case XML_TEXT_NODE:
-            if (!xmlIsBlankNode(c))
+            if (withText && !xmlIsBlankNode(c))
                 out.append(XmlNode(c));
             break;
         case XML_PI_NODE:
@@ -71,6 +81,18 @@ QList<XmlNode> childNodes(const XmlNode &node, bool withInstructions)
         }
     }
     return out;
+}
+
+} // namespace
+
+QList<XmlNode> childNodes(const XmlNode &node, bool withInstructions)
+{
+    return children(node, withInstructions, false);
+}
+
+QList<XmlNode> everyChildNode(const XmlNode &node, bool withInstructions)
+{
+    return children(node, withInstructions, true);
 }
 
 namespace {
@@ -108,7 +130,7 @@ void walkCategoryChildren(const XmlNode &category, const std::function<bool(cons
 
 bool hasOwnText(const XmlNode &node)
 {
-    return std::ranges::any_of(childNodes(node), &XmlNode::isText);
+    return std::ranges::any_of(everyChildNode(node), &XmlNode::isText);
 }
 
 QString nodeName(const XmlNode &node)

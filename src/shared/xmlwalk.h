@@ -9,12 +9,19 @@
 
 namespace ts {
 
-// The child nodes a reader walks: elements and text that is more than blanks, in document order. A comment
-// is never a value nor an element of the record: comments are left out, as indentation is, and so are
-// processing instructions unless asked for.
+// The child nodes a reader reads an element from, in document order: its elements, or, where it holds no
+// element, its text that is more than blanks. Text that stands beside elements (a slip of the keyboard before
+// or after a value's string) is none of them, so that it is never taken for a value nor moves which element
+// stands first or second: the element reads as it would without it, and the check of what the record does not
+// hold names that text once. A comment is never a value nor an element of the record: comments are left out,
+// as indentation is, and so are processing instructions unless asked for.
 QList<XmlNode> childNodes(const XmlNode &node, bool withInstructions = false);
 
-// Walks a category's children in document order, comments left out: each element goes to `known`,
+// The same, text beside elements kept: where no check walks after the readers (the children of a record's
+// root), and to tell whether an element holds text of its own.
+QList<XmlNode> everyChildNode(const XmlNode &node, bool withInstructions = false);
+
+// Walks a category's children as childNodes gives them, comments left out: each element goes to `known`,
 // which answers false for one the reader does not hold. Such an element, every processing instruction
 // among the children, and every processing instruction at any depth inside an element that was known go
 // to `unsupported`.

@@ -437,6 +437,25 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "duration/description: \"v\"; <educational> context: \"v\"\r\rThe export writes its own descriptions of "
           "durations and learning times. Descriptions of your imported file that are not kept: <technical> "
           "duration/description: \"Own\""}},
+        // Stray characters beside the elements of a contribution, a duration or a category: read from their
+        // elements, the characters named once, as what they are.
+        {"stray characters before a contribution's role, a status's source, a duration, a learning time, an "
+         "identifier's catalog, and beside the categories",
+         "<identifier>v <catalog>URI</catalog><entry>G-1</entry></identifier></general>v <lifeCycle>" +
+             contribution("author", "Ann", {}).replace("<contribute>", "<contribute>v ") +
+             vocabulary("status", "LOMv1.0", "final").replace("<status>", "<status>v ") +
+             "</lifeCycle><technical>v <duration>v <duration>PT1H</duration></duration></technical><educational>"
+             "<typicalLearningTime>v <duration>PT1H30M</duration></typicalLearningTime></educational>",
+         {"Unsupported element found in your imported file <lom>: #text",
+          "Values left out of your imported file: <general> identifier: \"v\"; <lifecycle> contribute: \"v\"; "
+          "<lifecycle> status: \"v\"; <technical>: \"v\"; <technical> duration: \"v\"; <educational> "
+          "typicalLearningTime: \"v\""},
+         {},
+         QStringLiteral("Shape"),
+         {"<identifier><catalog>URI</catalog><entry>G-1</entry></identifier>",
+          "<value>final</value></status>" + written("author", "Ann"),
+          "<technical><location></location><duration><duration>P00Y00M00DT1H00M00S</duration>",
+          "<typicalLearningTime><duration>P00Y00M00DT1H30M00S</duration>"}},
     };
     failOnUnanswered = false;
     for (const auto &row : rows) {

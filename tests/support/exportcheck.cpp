@@ -41,7 +41,7 @@ Held ruleFor(const CheckTables &tables, const QStringList &names, Held inherited
 QString own(const XmlNode &element)
 {
     QString out;
-    for (const XmlNode &c : childNodes(element))
+    for (const XmlNode &c : everyChildNode(element))
         out += c.isText() ? c.text() : QStringLiteral(" ");
     return out.simplified();
 }
