@@ -27,8 +27,12 @@ XmlNode Walk::vocabularyValue(const XmlNode &element)
     if (children.size() >= 2)
         return children.at(1);
     const XmlNode value = child(element, "value");
-    if (value.isNull())
-        bareValue(element);
+    if (!value.isNull())
+        return value;
+    // A value some tools write bare after its source ("<source>…</source>High") is read as it stands.
+    if (const QList<XmlNode> every = everyChildNode(element); every.size() >= 2 && every.at(1).isText())
+        return every.at(1);
+    bareValue(element);
     return value;
 }
 

@@ -27,7 +27,8 @@ public:
     // The first element child of that name; null when there is none.
     XmlNode child(const XmlNode &parent, const char *name) const;
     // The value of a vocabulary element (source first, value second): its second element, or without one
-    // its child named "value"; null when neither is there (and the element named when it holds bare text).
+    // its child named "value", or the text right after its source; null when none is there (and the element
+    // named when it holds bare text).
     XmlNode vocabularyValue(const XmlNode &element);
     // True for a vocabulary element that gives its value as bare text, without a value element; the
     // category's notice names it ("... <educational>: interactivitytype (no value element)").

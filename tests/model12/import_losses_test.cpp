@@ -662,7 +662,7 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         // named once, as what they are.
         {"stray characters beside the categories, before a contribution's role, its role's source and its date, "
          "after a status's value, before a duration, a learning time and a vocabulary's source, and as character "
-         "data before an annotation's person; a value given bare beside a source is none",
+         "data before an annotation's person; a value given bare after its source is read",
          {},
          "v <lifecycle>" +
              contribute("Author", "BEGIN:VCARD\nFN:Ann\nEND:VCARD")
@@ -674,11 +674,10 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              "<typicallearningtime>v <datetime>PT1H30M</datetime></typicallearningtime>" +
              vocabulary("interactivitytype", "LOMv1.0", "Active")
                  .replace("<interactivitytype>", "<interactivitytype>v ") +
-             "<semanticdensity><source>" + lang("x-none", "LOMv1.0") + "</source>High</semanticdensity></educational>"
+             "<semanticdensity><source>" + lang("x-none", "LOMv1.0") + "</source>medium</semanticdensity></educational>"
              "<annotation><person><![CDATA[v]]> <vcard>BEGIN:VCARD\nFN:Cy\nEND:VCARD</vcard></person></annotation>",
          {"Unsupported element found in your imported file <lom>: #text",
-          "Unsupported value found in your imported file <educational>: semanticdensity (no value element)\r\rValues "
-          "left out of your imported file: <lifecycle> contribute: \"v\"; <lifecycle> contribute/role: \"v\"; "
+          "Values left out of your imported file: <lifecycle> contribute: \"v\"; <lifecycle> contribute/role: \"v\"; "
           "<lifecycle> contribute/date: \"v\"; <lifecycle> status: \"v\"; <technical>: \"v\"; <technical> duration: "
           "\"v\"; <educational> typicallearningtime: \"v\"; <educational> interactivitytype: \"v\"; <annotation> "
           "person: \"v\""},
@@ -688,8 +687,9 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {"<value>" + lang("x-none", "Final") + "</value></status>" + written("Author", "Ann") +
               "<date><datetime>2020-01-02</datetime>",
           "<description>" + lang("x-none", "01:00:00") + "</description></duration>",
-          "<value>" + lang("x-none", "Active") +
-              "</value></interactivitytype><typicallearningtime><datetime>01:30:00",
+          "<value>" + lang("x-none", "Active") + "</value></interactivitytype><semanticdensity><source>" +
+              lang("x-none", "LOMv1.0") + "</source><value>" + lang("x-none", "medium") +
+              "</value></semanticdensity><typicallearningtime><datetime>01:30:00",
           "<person><vcard> begin:vcard fn: Cy end:vcard </vcard></person>"}},
     };
     failOnUnanswered = false;
