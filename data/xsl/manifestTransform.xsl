@@ -23,6 +23,11 @@
 
   A document whose root is no content-package manifest gives an output without the "Generated" comment,
   which lomshift reports as not converted.
+
+  Each element of the package is written by a named template, called for each element of its kind by the
+  template of the element around it, and chosen by no pattern: the XSLT processor tests a pattern with a
+  predicate (*[local-name() = 'item']) by counting the element's siblings, anew for each element, so that
+  packages of thousands of items or resources took time growing with the square of their number.
 -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
@@ -102,22 +107,26 @@
     <xsl:variable name="metadata" select="$k[local-name() = 'metadata'][1]"/>
     <xsl:choose>
       <xsl:when test="$metadata">
-        <xsl:apply-templates select="$metadata" mode="cp"><xsl:with-param name="top" select="$top"/></xsl:apply-templates>
+        <xsl:for-each select="$metadata">
+          <xsl:call-template name="cp.metadata"><xsl:with-param name="top" select="$top"/></xsl:call-template>
+        </xsl:for-each>
       </xsl:when>
       <xsl:when test="$top">
         <metadata><schema>ADL SCORM</schema><schemaversion>2004 4th Edition</schemaversion></metadata>
       </xsl:when>
     </xsl:choose>
-    <xsl:apply-templates select="$k[local-name() = 'organizations'][1]" mode="cp"/>
+    <xsl:for-each select="$k[local-name() = 'organizations'][1]">
+      <xsl:call-template name="cp.organizations"/>
+    </xsl:for-each>
     <xsl:if test="not($k[local-name() = 'organizations'])"><organizations/></xsl:if>
-    <xsl:apply-templates select="$k[local-name() = 'resources'][1]" mode="cp"/>
+    <xsl:for-each select="$k[local-name() = 'resources'][1]"><xsl:call-template name="cp.resources"/></xsl:for-each>
     <xsl:if test="not($k[local-name() = 'resources'])"><resources/></xsl:if>
-    <xsl:apply-templates select="$k[local-name() = 'manifest']" mode="cp"/>
+    <xsl:for-each select="$k[local-name() = 'manifest']"><xsl:call-template name="cp.subManifest"/></xsl:for-each>
     <xsl:call-template name="cp.foreign"/>
   </xsl:template>
 
   <!-- A sub-manifest. -->
-  <xsl:template match="*[local-name() = 'manifest']" mode="cp">
+  <xsl:template name="cp.subManifest">
     <manifest>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|version|'"/></xsl:call-template>
       <xsl:call-template name="cp.manifestContent"/>
@@ -127,7 +136,7 @@
   <!-- Metadata: schema and version of SCORM 2004 (always for the package itself), the locations of metadata
        files, the inline 1.2 records as LOM records, and the inline LOM records, which are SCORM 2004's
        already, as they stand. -->
-  <xsl:template match="*[local-name() = 'metadata']" mode="cp">
+  <xsl:template name="cp.metadata">
     <xsl:param name="top" select="false()"/>
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <metadata>
@@ -162,27 +171,29 @@
     </metadata>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'organizations']" mode="cp">
+  <xsl:template name="cp.organizations">
     <organizations>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|default|'"/></xsl:call-template>
-      <xsl:apply-templates select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'organization']" mode="cp"/>
+      <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'organization']">
+        <xsl:call-template name="cp.organization"/>
+      </xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </organizations>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'organization']" mode="cp">
+  <xsl:template name="cp.organization">
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <organization>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|structure|'"/></xsl:call-template>
-      <xsl:apply-templates select="$k[local-name() = 'title'][1]" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'item']" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'metadata'][1]" mode="cp"/>
+      <xsl:for-each select="$k[local-name() = 'title'][1]"><xsl:call-template name="cp.title"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'item']"><xsl:call-template name="cp.item"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </organization>
   </xsl:template>
 
   <!-- An item, with the SCORM 1.2 extensions in their SCORM 2004 places after its metadata. -->
-  <xsl:template match="*[local-name() = 'item']" mode="cp">
+  <xsl:template name="cp.item">
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <xsl:variable name="adl" select="*[contains($adl.ns, concat('|', namespace-uri(), '|'))]"/>
     <xsl:variable name="action"
@@ -190,9 +201,9 @@
                                  normalize-space(substring-after($adl[local-name() = 'timelimitaction'][1], ','))), $uc, $lc)"/>
     <item>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|identifierref|isvisible|parameters|'"/></xsl:call-template>
-      <xsl:apply-templates select="$k[local-name() = 'title'][1]" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'item']" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'metadata'][1]" mode="cp"/>
+      <xsl:for-each select="$k[local-name() = 'title'][1]"><xsl:call-template name="cp.title"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'item']"><xsl:call-template name="cp.item"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
       <xsl:if test="contains('|exit,message|exit,no message|continue,message|continue,no message|', concat('|', $action, '|'))">
         <adlcp:timeLimitAction>
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$adl[local-name() = 'timelimitaction'][1]"/></xsl:call-template>
@@ -241,19 +252,21 @@
     </xsl:if>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'title']" mode="cp">
+  <xsl:template name="cp.title">
     <title><xsl:call-template name="lom.from"/><xsl:value-of select="normalize-space(.)"/></title>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'resources']" mode="cp">
+  <xsl:template name="cp.resources">
     <resources>
       <xsl:call-template name="cp.attributes"/>
-      <xsl:apply-templates select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'resource']" mode="cp"/>
+      <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'resource']">
+        <xsl:call-template name="cp.resource"/>
+      </xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </resources>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'resource']" mode="cp">
+  <xsl:template name="cp.resource">
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <xsl:variable name="type"
         select="translate(normalize-space(@*[contains($adl.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'SCORMTYPE', 'scormtype') = 'scormtype'][1]), $uc, $lc)"/>
@@ -265,23 +278,25 @@
           <xsl:otherwise>asset</xsl:otherwise>
         </xsl:choose>
       </xsl:attribute>
-      <xsl:apply-templates select="$k[local-name() = 'metadata'][1]" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'file']" mode="cp"/>
-      <xsl:apply-templates select="$k[local-name() = 'dependency']" mode="cp"/>
+      <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'file']"><xsl:call-template name="cp.file"/></xsl:for-each>
+      <xsl:for-each select="$k[local-name() = 'dependency']"><xsl:call-template name="cp.dependency"/></xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </resource>
   </xsl:template>
 
-  <xsl:template match="*[local-name() = 'file']" mode="cp">
+  <xsl:template name="cp.file">
     <file>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|href|'"/></xsl:call-template>
-      <xsl:apply-templates select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'metadata'][1]" mode="cp"/>
+      <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'metadata'][1]">
+        <xsl:call-template name="cp.metadata"/>
+      </xsl:for-each>
       <xsl:call-template name="cp.foreign"/>
     </file>
   </xsl:template>
 
   <!-- A dependency allows no attribute of another namespace whose schema is unknown. -->
-  <xsl:template match="*[local-name() = 'dependency']" mode="cp">
+  <xsl:template name="cp.dependency">
     <dependency>
       <xsl:copy-of select="@identifierref"/>
     </dependency>

@@ -174,20 +174,35 @@ private:
 
 bool mayBeNamed(const Element &e) { return !e.marked && e.anyText; }
 
+// The paths named, each once, in the order they are first met. Each is looked up, not searched for in the list:
+// thousands of elements of different names left out would take time growing with the square of their number.
+class NamedPaths {
+public:
+    explicit NamedPaths(QStringList &paths) : m_paths(paths) {}
+    void add(const QString &path)
+    {
+        const qsizetype before = m_seen.size();
+        m_seen.insert(path);
+        if (m_seen.size() != before)
+            m_paths << path;
+    }
+
+private:
+    QStringList &m_paths;
+    QSet<QString> m_seen;
+};
+
 // Names the element at `path` or the elements inside it that are left out.
-void name(const QList<Element> &elements, qsizetype at, QString &path, QStringList &named, Names &names)
+void name(const QList<Element> &elements, qsizetype at, QString &path, NamedPaths &named, Names &names)
 {
     const Element &e = elements.at(at);
     if (!e.anyMark) {
-        if (!named.contains(path))
-            named << path;
+        named.add(path);
         return;
     }
     // Text of its own beside what is carried over is named as that text: the element itself is carried over.
-    if (e.ownText) {
-        if (const QString text = path + QStringLiteral("/#text"); !named.contains(text))
-            named << text;
-    }
+    if (e.ownText)
+        named.add(path + QStringLiteral("/#text"));
     for (qsizetype child = at + 1; child < e.end; child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;
@@ -311,11 +326,12 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
     }
     LeftOut out;
     Names names;
+    NamedPaths named(out.elements);
     for (qsizetype child = 1; child < elements.size(); child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;
         QString path = names.of(elements.at(child).node);
-        name(elements, child, path, out.elements, names);
+        name(elements, child, path, named, names);
     }
     nameReplaced(taken.at(3), index, elements, names, out);
     out.strings = nameStrings(taken.at(4), index, elements);

@@ -122,6 +122,8 @@ TakenRecord takeInlineRecords(XmlDocument &source)
     TakenRecord taken;
     xmlNode *root = xmlDocGetRootElement(source.raw());
     bool refused = false;
+    // The lines said, looked up rather than searched for: a manifest may hold as many records as resources.
+    QSet<QString> named;
     forEachElement(root, [&](xmlNode *e) {
         if (refused || !e->parent || e->parent->type != XML_ELEMENT_NODE ||
             QByteArrayView(reinterpret_cast<const char *>(e->parent->name)) != "metadata")
@@ -138,8 +140,10 @@ TakenRecord takeInlineRecords(XmlDocument &source)
         }
         moveIntoImsMd(e, record.ns());
         // Records of the same namespace are named once.
-        if (!taken.readLines.contains(line))
+        if (!named.contains(line)) {
+            named.insert(line);
             taken.readLines << line;
+        }
     });
     if (refused)
         taken.readLines.clear();

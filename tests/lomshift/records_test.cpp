@@ -314,6 +314,15 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                                     "type=\"webcontent\" href=\"a.html\" adlcp:scormType=\"asset\"><metadata>%1"
                                     "</metadata></resource></resources></manifest>"_s.arg(inlineCells),
          problems + unknown12 + u"\"urn:x\""_s},
+        // What the records of a manifest leave out alike is named once, in the order it is first met.
+        {"Manifest",
+         u"<manifest identifier='M' xmlns='%1'><resources><resource identifier='R1' type='webcontent' href='a.html'>"
+         "<metadata><lom xmlns='%2'><general>%3<foo>one</foo></general></lom></metadata></resource><resource "
+         "identifier='R2' type='webcontent' href='b.html'><metadata><lom xmlns='%2'><general>%3<foo>two</foo><bar>"
+         "three</bar></general></lom></metadata></resource></resources></manifest>"_s.arg(cp, md, title),
+         {},
+         problems + u"converted, but left out: resources/resource/metadata/lom/general/foo, "
+                    "resources/resource/metadata/lom/general/bar"_s},
         // An IEEE LOM record is SCORM 2004's already: carried as it stands; a LOM lom whose only general is of IMS
         // Meta-Data 1.2 is that record, converted. A lom of another namespace that an item holds as an extension
         // is carried as that extension.
