@@ -717,13 +717,7 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         EXPECT_EQ(unnamedLossesOfExport(binding(), dialogs, path(QStringLiteral("shape.xml")), opened.notices),
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile12(path(QStringLiteral("shape.xml")));
-        Notices exportNotices;
-        const QString exported = binding()
-                                     .openAndExport(*loaded.document, exportNotices, QDate::currentDate())
-                                     .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"))
-                                     .simplified();
-        for (const QString &piece : row.exported)
-            EXPECT_TRUE(exported.contains(piece)) << piece.toStdString() << "\nnot in\n" << exported.toStdString();
+        EXPECT_EQ(piecesNotExported(binding(), *loaded.document, row.exported).join(u'\n').toStdString(), "");
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

@@ -292,6 +292,19 @@ QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs
     return written ? unnamedLosses(*loaded.document, exported, binding.tables, notices) : QStringList{"not exported"};
 }
 
+QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &document, const QStringList &pieces)
+{
+    Notices notices;
+    const QString exported = binding.openAndExport(document, notices, QDate::currentDate())
+                                 .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"))
+                                 .simplified();
+    QStringList missing;
+    for (const QString &piece : pieces)
+        if (!exported.contains(piece))
+            missing << piece + QStringLiteral("\nnot in\n") + exported;
+    return missing;
+}
+
 QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs &dialogs, const XmlDocument &document,
                                   const Notices &first, const QDate &day, const QString &folder,
                                   const QHash<QString, const char *> &expected)

@@ -50,6 +50,9 @@ QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs
                                   const Notices &first, const QDate &day, const QString &folder,
                                   const QHash<QString, const char *> &expected = {});
 
+// The pieces of `pieces` that the document's export, on one line with no blanks between elements, does not hold.
+QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &document, const QStringList &pieces);
+
 // Opens each of recordsToOpen() that the binding reads, exports it with "Continue?" answered Yes, and fails
 // for every text of the file the export does not hold that its notices do not name. Then it opens the
 // export, written today and once more a day before, into `folder`, and fails for every notice that opening
