@@ -33,7 +33,8 @@ FrmOptions::FrmOptions(QWidget *parent) : EditorWindow(fields12::tables(), paren
     m_classifications = new kit::FragmentList(
         *this, lists12::kClassifications,
         {[this](const QString &id) { return writeClassification(id); },
-         [this](const QString &id) { readClassification(id); }});
+         [this](const QString &id) { readClassification(id); },
+         [this](const QString &id) { return classificationLeftOut(id); }});
     connect(static_cast<QPushButton *>(control(QStringLiteral("cmdBrowse"))), &QPushButton::clicked, this,
             &FrmOptions::cmdBrowse_Click);
     resize(860, 600);

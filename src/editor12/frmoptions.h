@@ -10,6 +10,7 @@
 namespace ts {
 
 enum class Writer12;
+struct Record12;
 
 class FrmOptions : public kit::EditorWindow {
     Q_OBJECT
@@ -78,6 +79,10 @@ private:
     // The classification list's store: the fragment file temp12/<id>.xml.
     bool writeClassification(const QString &id);
     void readClassification(const QString &id);
+    Notices classificationLeftOut(const QString &id) const;
+    // The record with its entry fields as the fragment of the id gives them, and what they do not hold of it;
+    // false when the fragment is no XML.
+    bool classificationEntry(const QString &id, Record12 &entry, Notices &notices) const;
 
     kit::FragmentList *m_classifications = nullptr;
 };

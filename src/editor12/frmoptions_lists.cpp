@@ -20,20 +20,35 @@ bool FrmOptions::writeClassification(const QString &id)
     return buildClassificationXML(id, readRecord(*this), writeContext());
 }
 
-void FrmOptions::readClassification(const QString &id)
+bool FrmOptions::classificationEntry(const QString &id, Record12 &entry, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath12(programFolder(), id));
     // The reader sets what the fragment holds and leaves the other fields as they are.
-    Record12 entry = readRecord(*this);
+    entry = readRecord(*this);
     entry.lstTaxon.clear();
+    return parseClassification(text, entry, notices);
+}
+
+void FrmOptions::readClassification(const QString &id)
+{
+    Record12 entry;
     Notices notices;
-    parseClassification(text, entry, notices);
+    if (!classificationEntry(id, entry, notices)) {
+        showNotices(notices);
+        return;
+    }
     setFieldText(QStringLiteral("classificationCombo"), entry.classificationCombo);
     setFieldText(QStringLiteral("classificationText"), entry.classificationText);
     setFieldText(QStringLiteral("classificationKeywordsText"), entry.classificationKeywordsText);
     setFieldText(QStringLiteral("txtTaxonSource"), entry.txtTaxonSource);
     static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry.lstTaxon);
-    showNotices(notices);
+}
+
+Notices FrmOptions::classificationLeftOut(const QString &id) const
+{
+    Record12 entry;
+    Notices notices;
+    return classificationEntry(id, entry, notices) ? notices : Notices();
 }
 
 } // namespace ts

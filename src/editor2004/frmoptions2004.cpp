@@ -43,7 +43,8 @@ FrmOptions2004::FrmOptions2004(QWidget *parent) : EditorWindow(fields2004::table
     m_classifications = new kit::FragmentList(
         *this, lists2004::kClassifications,
         {[this](const QString &id) { return writeClassification(id); },
-         [this](const QString &id) { readClassification(id); }});
+         [this](const QString &id) { readClassification(id); },
+         [this](const QString &id) { return classificationLeftOut(id); }});
     // The age range follows both of its lists. Each list is wide enough to show a range as files give it
     // ("Age 7 to 90") whole, not only the two digits of its own items.
     for (const char *name : {"cboMinAge", "cboMaxAge"}) {

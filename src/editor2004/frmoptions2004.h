@@ -13,6 +13,7 @@
 namespace ts {
 
 enum class Writer2004;
+struct Record2004;
 
 class FrmOptions2004 : public kit::EditorWindow {
     Q_OBJECT
@@ -113,6 +114,10 @@ private:
     // The classification list's store: the fragment file temp/<id>.xml.
     bool writeClassification(const QString &id);
     void readClassification(const QString &id);
+    Notices classificationLeftOut(const QString &id) const;
+    // The record with its entry fields as the fragment of the id gives them, and what they do not hold of it;
+    // false when the fragment is no XML.
+    bool classificationEntry(const QString &id, Record2004 &entry, Notices &notices) const;
 
     // The change rule; true when it refused the text.
     bool changeRule();

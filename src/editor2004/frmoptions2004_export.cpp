@@ -118,20 +118,35 @@ bool FrmOptions2004::writeClassification(const QString &id)
     return buildClassificationXML2004(id, readRecord(*this), writeContext());
 }
 
-void FrmOptions2004::readClassification(const QString &id)
+bool FrmOptions2004::classificationEntry(const QString &id, Record2004 &entry, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath2004(programFolder(), id));
     // The reader sets what the fragment holds and leaves the other fields as they are.
-    Record2004 entry = readRecord(*this);
+    entry = readRecord(*this);
     entry.lstTaxon.clear();
+    return parseClassification2004(text, entry, notices);
+}
+
+void FrmOptions2004::readClassification(const QString &id)
+{
+    Record2004 entry;
     Notices notices;
-    parseClassification2004(text, entry, notices);
+    if (!classificationEntry(id, entry, notices)) {
+        showNotices(notices);
+        return;
+    }
     setFieldText(QStringLiteral("classificationCombo"), entry.classificationCombo);
     setFieldText(QStringLiteral("classificationText"), entry.classificationText);
     setFieldText(QStringLiteral("classificationKeywordsText"), entry.classificationKeywordsText);
     setFieldText(QStringLiteral("txtTaxonSource"), entry.txtTaxonSource);
     static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry.lstTaxon);
-    showNotices(notices);
+}
+
+Notices FrmOptions2004::classificationLeftOut(const QString &id) const
+{
+    Record2004 entry;
+    Notices notices;
+    return classificationEntry(id, entry, notices) ? notices : Notices();
 }
 
 // ----- Closing -----

@@ -210,16 +210,28 @@ bool FragmentList::createFile(Mode mode)
             }
             id = selectedText();
         }
+        const Notices leftOut = mode == Mode::Update ? storedLeftOut(id) : Notices();
         if (!m_store.write(id))
             return false;
         if (mode == Mode::Add) {
             list()->addItem(id);
             clearEntry();
         }
+        showNotices(leftOut);
         return true;
     } catch (const std::exception &e) {
         m_window.reportFailure(e, str(m_spec.writeProcedure));
         return false;
+    }
+}
+
+Notices FragmentList::storedLeftOut(const QString &id) const
+{
+    try {
+        return m_store.leftOut(id);
+    } catch (const AppError &) {
+        // Nothing stored of the id, or nothing readable: the Update writes it anew, and a click on it said why.
+        return {};
     }
 }
 

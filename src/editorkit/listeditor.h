@@ -7,6 +7,8 @@
 // binding stores the entry's fields as a fragment file named by the id and reads them back when the id is
 // clicked. Both remove the selected item or every item after asking.
 
+#include "shared/notice.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -81,8 +83,13 @@ struct FragmentStore {
     // cannot name a file or the fragment could not be written.
     std::function<bool(const QString &id)> write;
     // Puts the fragment of the id back into the entry fields and the part list (which the list editor has
-    // emptied). Throws AppError: err::FileNotFound when there is no fragment of that id.
+    // emptied). The fragment stays as it stands, whatever the fields cannot hold of it: that is said only when
+    // an Update rewrites it from them. A fragment that cannot be read is said at once. Throws AppError:
+    // err::FileNotFound when there is no fragment of that id.
     std::function<void(const QString &id)> read;
+    // What the entry fields cannot hold of the fragment of the id, as reading it back names it: what an Update
+    // from them leaves out. None for a fragment that is gone or cannot be read. Throws as read does.
+    std::function<Notices(const QString &id)> leftOut;
 };
 
 // The text of a fragment file, for a FragmentStore's read. Throws AppError: err::FileNotFound when nothing of
@@ -144,8 +151,9 @@ public:
     // Update: createFile(Update), without Add's tests.
     void update();
     // Add writes the entry under the id typed, which must be new, then lists the id and empties the entry.
-    // Update rewrites the fragment of the selected id with the entry as it stands; the list and the fields
-    // stay. True when the fragment was written.
+    // Update rewrites the fragment of the selected id with the entry as it stands, and then names what the
+    // fields did not hold of the fragment it replaced; the list and the fields stay. True when the fragment
+    // was written.
     bool createFile(Mode mode);
     // True when the list holds the id (exact, case-sensitive).
     bool isDuplicateEntry(const QString &id) const;
@@ -156,6 +164,8 @@ public:
     void readBack() override;
 
 private:
+    Notices storedLeftOut(const QString &id) const;
+
     const FragmentListSpec &m_spec;
     FragmentStore m_store;
 };
