@@ -2,14 +2,12 @@
 
 #include "readerwalk.h"
 
-#include "platform/programfolder.h"
-#include "platform/textfile.h"
+#include "shared/keptclassifications.h"
 #include "shared/leftoutstrings.h"
 #include "shared/metadatarecord.h"
 #include "shared/readcheck.h"
 #include "shared/textutil.h"
 #include "shared/xmlwalk.h"
-#include "shared/writefailure.h"
 
 #include <libxml/tree.h>
 
@@ -74,19 +72,8 @@ bool parseMetadata(const XmlDocument &document, Record12 &record, Notices &notic
     check.report(ReadCheck::fileCategories(found.element, general), heldTexts12(record), checkTables12(), notices,
                  {classifications, otherRecordPlaces(found)});
 
-    record.lstClassification.clear();
-    for (qsizetype i = 0; i < classifications.size(); ++i) {
-        const QString number = QString::number(i + 1);
-        const QString text = withCrLf(standaloneXml(classifications.at(i))) + QStringLiteral("\r\n");
-        const QString path = programPath(QStringLiteral("temp12/") + number + QStringLiteral(".xml"));
-        QString error;
-        if (!writeTextFile(path, text, &error, WriteKind::Scratch)) {
-            notices.append(fragmentFailureNotice(QStringLiteral("temp12"), path, error));
-            return false;
-        }
-        record.lstClassification.append(number);
-    }
-    return true;
+    return storeClassifications(classifications, QStringLiteral("temp12"), checkTables12(), record.lstClassification,
+                                notices);
 }
 
 LoadedMetadata loadMetadataFile12(const QString &path)

@@ -86,9 +86,14 @@ constexpr OwnDate kOwnDates[] = {
 // a value.
 const OwnText kOwnTexts[] = {{"metadatascheme", {kMetadataScheme12}, readers::kLeftOutSchemas}};
 
+// A classification itself may hold text beside its elements; its parts may not.
+constexpr const char *kElementOnly[] = {"classification/purpose", "purpose/source", "purpose/value",
+                                        "classification/taxonpath", "taxonpath/source", "taxon",
+                                        "taxon/entry", "classification/description", "classification/keyword"};
+
 const CheckTables kTables{kCategories, kRules,    kVocabularies, kLists,    kOwnDates,      kOwnTexts,
                           "xml:lang",  "LOMv1.0", "contribute",  "centity", &documentDate12, &durationKey,
-                          true};
+                          true,        kElementOnly};
 
 template <std::size_t N>
 void addRequirement(HeldTexts &held, const std::array<RequirementRow12, N> &table, const QString &text,

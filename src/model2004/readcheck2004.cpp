@@ -96,8 +96,15 @@ const OwnText kOwnTexts[] = {
     {"metadataSchema", {kMetadataSchemas2004[0], kMetadataSchemas2004[1]}, readers::kLeftOutSchemas},
 };
 
+// A purpose's source and value, a taxon's id and each string hold text; the rest of a classification holds
+// elements only.
+constexpr const char *kElementOnly[] = {"classification", "classification/purpose", "classification/taxonPath",
+                                        "taxonPath/source", "taxon", "taxon/entry", "classification/description",
+                                        "classification/keyword"};
+
 const CheckTables kTables{kCategories, kRules,    kVocabularies, kLists,   kOwnDates,        kOwnTexts,
-                          "language",  "LOMv1.0", "contribute",  "entity", &documentDate2004, &durationKey};
+                          "language",  "LOMv1.0", "contribute",  "entity", &documentDate2004, &durationKey,
+                          false,       kElementOnly};
 
 } // namespace
 

@@ -2,12 +2,10 @@
 
 #include "reader2004.h"
 
-#include "platform/programfolder.h"
-#include "platform/textfile.h"
+#include "shared/keptclassifications.h"
 #include "shared/leftoutstrings.h"
 #include "shared/metadatarecord.h"
 #include "shared/readertables.h"
-#include "shared/writefailure.h"
 #include "shared/xmlwalk.h"
 
 
@@ -79,19 +77,8 @@ bool parseMetadata2004(const XmlDocument &document, Record2004 &record, Notices 
     check.report(ReadCheck::fileCategories(found.element, general), heldTexts2004(record), checkTables2004(),
                  notices, {classifications, otherRecordPlaces(found)});
 
-    record.lstClassification.clear();
-    for (qsizetype i = 0; i < classifications.size(); ++i) {
-        const QString number = QString::number(i + 1);
-        const QString text = withCrLf(standaloneXml(classifications.at(i))) + QStringLiteral("\r\n");
-        const QString path = programPath(QStringLiteral("temp/") + number + QStringLiteral(".xml"));
-        QString error;
-        if (!writeTextFile(path, text, &error, WriteKind::Scratch)) {
-            notices.append(fragmentFailureNotice(QStringLiteral("temp"), path, error));
-            return false;
-        }
-        record.lstClassification.append(number);
-    }
-    return true;
+    return storeClassifications(classifications, QStringLiteral("temp"), checkTables2004(), record.lstClassification,
+                                notices);
 }
 
 LoadedMetadata loadMetadataFile2004(const QString &path)

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ts {
 
@@ -476,6 +477,26 @@ QString XmlNode::xml() const
     xmlNodeDump(buffer, m_node->doc, m_node, 0, 0);
     const QString out = fromXml(xmlBufferContent(buffer));
     xmlBufferFree(buffer);
+    return out;
+}
+
+QString XmlNode::xml(const QList<XmlNode> &leftOut) const
+{
+    std::vector<std::pair<xmlNodePtr, xmlNodePtr>> standIns; // each text left out, and the blanks in its place
+    for (const XmlNode &text : leftOut) {
+        const QByteArray content(text.m_node->content ? reinterpret_cast<const char *>(text.m_node->content) : "");
+        qsizetype end = content.size();
+        while (end > 0 && QByteArrayView(" \t\r\n").contains(content.at(end - 1)))
+            --end;
+        xmlNodePtr blanks = xmlNewDocText(text.m_node->doc, BAD_CAST content.mid(end).constData());
+        xmlReplaceNode(text.m_node, blanks);
+        standIns.emplace_back(text.m_node, blanks);
+    }
+    const QString out = xml();
+    for (auto it = standIns.rbegin(); it != standIns.rend(); ++it) {
+        xmlReplaceNode(it->second, it->first);
+        xmlFreeNode(it->second);
+    }
     return out;
 }
 

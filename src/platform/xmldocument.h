@@ -47,6 +47,9 @@ public:
     XmlNode parent() const;
     int line() const;
     QString xml() const; // the node serialised as text
+    // The node serialised without the text nodes given (of those inside it): each stands in by the blanks it
+    // ends with, so that what follows keeps its indent. The document is as it was once the text is made.
+    QString xml(const QList<XmlNode> &leftOut) const;
     // Replaces the node's content by the text (taken as it is: escaped when the document is serialised).
     void setText(const QString &text);
     _xmlNode *raw() const { return m_node; }

@@ -5,6 +5,9 @@
 
 #include "platform/xmldocument.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace ts {
 
 namespace {
@@ -138,6 +141,28 @@ void ReadCheck::notice(Notices &notices, const QString &text)
     static const QString title = QLatin1String(readers::kNoticeTitle);
     if (ReadCheck *check = outermost(); !check || check->m_counter.admit(text))
         notices.append({text, title});
+}
+
+QList<XmlNode> textsNotAllowed(const XmlNode &keptWhole, const CheckTables &tables)
+{
+    QList<XmlNode> out;
+    const xmlNsPtr ns = keptWhole.raw()->ns;
+    const auto own = [ns](xmlNodePtr e) {
+        return e->ns == ns || (e->ns && ns && xmlStrEqual(e->ns->href, ns->href));
+    };
+    const std::function<void(xmlNodePtr, const QString &)> visit = [&](xmlNodePtr element, const QString &path) {
+        const bool elementOnly = std::any_of(tables.elementOnly.begin(), tables.elementOnly.end(),
+                                             [&path](const char *rule) { return readcheck::pathEndsWith(path, rule); });
+        for (xmlNodePtr c = element->children; c; c = c->next) {
+            if (c->type == XML_ELEMENT_NODE && own(c))
+                visit(c, path + QLatin1Char('/') + readcheck::fromXml(c->name));
+            else if (elementOnly && (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) &&
+                     !readcheck::fromXml(c->content).trimmed().isEmpty())
+                out << XmlNode(c);
+        }
+    };
+    visit(keptWhole.raw(), keptWhole.localName());
+    return out;
 }
 
 QString leftOutRecordsLine(const QStringList &otherRecords)

@@ -100,6 +100,9 @@ struct CheckTables {
     // Whether the readers take a vocabulary's value as a language string, its first string the value (SCORM
     // 1.2); otherwise its whole text is the value.
     bool valueStrings = false;
+    // The elements of a classification, kept as it stands, that the binding's schema lets hold elements only,
+    // by their paths from the classification's name down ("classification/purpose", "taxon/entry").
+    std::span<const char *const> elementOnly = {};
 };
 
 // What a record holds, in the forms the writers write it.
@@ -161,6 +164,11 @@ struct AroundRecord {
     QList<XmlNode> keptWhole;
     QStringList otherRecords;
 };
+
+// The texts (more than blanks) of an element kept as it stands that stand where its binding's schema allows
+// none: in its elements of the tables' elementOnly, itself included, of its own namespace. The element is
+// written without them (standaloneXml), and the check names them.
+QList<XmlNode> textsNotAllowed(const XmlNode &keptWhole, const CheckTables &tables);
 
 // The line that names a file's other records, which are not read, by where each stands (otherRecordPlaces):
 // "Only the first metadata record of a file is read. Left out of your imported file: 1 more record, in records".

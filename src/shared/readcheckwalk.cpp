@@ -69,8 +69,17 @@ Walker::Walker(const HeldTexts &held, const CheckTables &tables, const QSet<cons
 
 void Walker::keptWhole(const QList<XmlNode> &elements)
 {
-    for (const XmlNode &element : elements)
+    for (const XmlNode &element : elements) {
         keepWhole(element);
+        // The text it is written without is named where it stands.
+        m_category = readers::Category::Classification;
+        m_categoryElement = element;
+        for (const XmlNode &text : textsNotAllowed(element, m_tables)) {
+            const QString place = shownUpTo(text.parent());
+            m_values.add(place.isEmpty() ? section() : section() + QLatin1Char(' ') + place, text.parent().raw(),
+                         nodeText(text).simplified());
+        }
+    }
 }
 
 void Walker::category(const XmlNode &element, readers::Category category, bool read)

@@ -162,7 +162,7 @@ QString childText(const XmlNode &node, qsizetype index)
     return index < children.size() ? nodeText(children.at(index)) : QString();
 }
 
-QString standaloneXml(const XmlNode &element)
+QString standaloneXml(const XmlNode &element, const QList<XmlNode> &leftOut)
 {
     QSet<xmlNsPtr> declared;
     QList<xmlNsPtr> used;
@@ -174,7 +174,7 @@ QString standaloneXml(const XmlNode &element)
         declarations += QStringLiteral(" xmlns:") + fromXml(ns->prefix) + QStringLiteral("=\"") +
                         escapeXMLAttribute(fromXml(ns->href)) + QLatin1Char('"');
     }
-    QString text = element.xml();
+    QString text = element.xml(leftOut);
     if (!declarations.isEmpty())
         text.insert(1 + element.name().size(), declarations);
     return text;

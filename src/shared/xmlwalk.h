@@ -44,7 +44,8 @@ QString childText(const XmlNode &node, qsizetype index);
 
 // The text of an element on its own (a classification fragment file): the element as it stands, with
 // declarations added for the prefixes it uses that are declared above it. The default namespace is left
-// out: a fragment carries none, and takes the one of the document it is written into.
-QString standaloneXml(const XmlNode &element);
+// out: a fragment carries none, and takes the one of the document it is written into. The text nodes given
+// are left out of it (XmlNode::xml).
+QString standaloneXml(const XmlNode &element, const QList<XmlNode> &leftOut = {});
 
 } // namespace ts

@@ -27,7 +27,8 @@ protected:
                     context.today = day;
                     return writeDocument12(Writer12::Aggregation, record, context).text;
                 },
-                checkTables12()};
+                checkTables12(),
+                "schemas/scorm12/imsmd_rootv1p2p1.xsd"};
     }
 };
 
@@ -111,6 +112,7 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
         QString title = QStringLiteral("Shape");
         qsizetype classifications = -1; // how many the record lists, where the row holds it
         QStringList exported = {};      // pieces its export holds, blanks between elements left out
+        bool valid = true;              // its export meets the schema
     } rows[] = {
         {"a vCard of many lines, and one with an empty ORG",
          {},
@@ -612,7 +614,31 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") +
              "<description><string language=\"de\">Biologie</string></description></classification>",
          {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
-          "that are not kept: es"}},
+          "that are not kept: es"},
+         {},
+         QStringLiteral("Shape"),
+         -1,
+         {},
+         false}, // kept as it stands, in the strings of the other binding
+        // A classification is written as it stands, but for text where the schema allows none: in its parts,
+        // which hold elements only. Beside its own elements text is allowed, and kept.
+        {"stray characters in each part of a classification, beside its elements and as character data",
+         {},
+         "<classification>w <purpose>v " + vocabulary("purpose", "LOMv1.0", "Idea").mid(9).chopped(10) +
+             "</purpose><taxonpath>\n  v\n  <source>v " + lang("x-none", "Bloom") + "</source><taxon>v <id>1</id>"
+             "<entry>" + lang("x-none", "Knowledge") + "<![CDATA[v]]></entry></taxon></taxonpath><description>" +
+             lang("x-none", "Cells") + " v</description><keyword>v" + lang("x-none", "cell") +
+             "</keyword></classification>",
+         {"Values left out of your imported file: <classification> purpose: \"v\"; <classification> taxonpath: \"v\"; "
+          "<classification> taxonpath/source: \"v\"; <classification> taxonpath/taxon: \"v\"; <classification> "
+          "taxonpath/taxon/entry: \"v\"; <classification> description: \"v\"; <classification> keyword: \"v\""},
+         {},
+         QStringLiteral("Shape"),
+         1,
+         {"<classification>w <purpose><source>" + lang("x-none", "LOMv1.0") + "</source><value>" +
+          lang("x-none", "Idea") + "</value></purpose><taxonpath><source>" + lang("x-none", "Bloom") +
+          "</source><taxon><id>1</id><entry>" + lang("x-none", "Knowledge") + "</entry></taxon></taxonpath><description>" +
+          lang("x-none", "Cells") + "</description><keyword>" + lang("x-none", "cell") + "</keyword></classification>"}},
         {"a contribution without a person before two kept ones: their roles outside the list quoted in their order, "
          "each once, the one without a person kept as Bo's",
          {},
@@ -718,6 +744,7 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile12(path(QStringLiteral("shape.xml")));
         EXPECT_EQ(piecesNotExported(binding(), *loaded.document, row.exported).join(u'\n').toStdString(), "");
+        EXPECT_EQ(exportInvalidity(binding(), *loaded.document, path(QString())).isEmpty(), row.valid);
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

@@ -28,7 +28,8 @@ protected:
                     context.today = day;
                     return writeDocument2004(Writer2004::Aggregation, record, context).text;
                 },
-                checkTables2004()};
+                checkTables2004(),
+                "schemas/scorm2004_4ed/lomLoose.xsd"};
     }
 };
 
@@ -389,6 +390,22 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              "<taxonPath><source><string>ACM</string></source><taxon><id>1</id></taxon></taxonPath></classification>",
          {"The export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported file that are not "
           "kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
+        // A classification is written as it stands, but for text where the schema allows none: everywhere but in
+        // its strings, ids and a purpose's source and value.
+        {"stray characters in a classification and each of its parts, beside their elements and as character data",
+         "</general><classification>w <purpose>v <source>LOMv1.0</source><value>idea</value></purpose><taxonPath>"
+         "\n  v\n  <source>v <string>Bloom</string></source><taxon>v <id>1</id><entry><string>Knowledge</string>"
+         "<![CDATA[v]]></entry></taxon></taxonPath><description><string>Cells</string> v</description><keyword>v"
+         "<string>cell</string></keyword></classification>",
+         {"Values left out of your imported file: <classification>: \"w\"; <classification> purpose: \"v\"; "
+          "<classification> taxonPath: \"v\"; <classification> taxonPath/source: \"v\"; <classification> "
+          "taxonPath/taxon: \"v\"; <classification> taxonPath/taxon/entry: \"v\"; <classification> description: "
+          "\"v\"; <classification> keyword: \"v\""},
+         {},
+         QStringLiteral("Shape"),
+         {"<classification><purpose><source>LOMv1.0</source><value>idea</value></purpose><taxonPath><source><string>"
+          "Bloom</string></source><taxon><id>1</id><entry><string>Knowledge</string></entry></taxon></taxonPath>"
+          "<description><string>Cells</string></description><keyword><string>cell</string></keyword></classification>"}},
         {"a record of the Spanish profile whose classification, written as it stands, keeps its source",
          sources() + "<classification>" + vocabulary("purpose", "LOM-ESv1.0", "discipline") + "</classification>",
          {"The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources "
@@ -478,6 +495,7 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile2004(path(QStringLiteral("shape.xml")));
         EXPECT_EQ(piecesNotExported(binding(), *loaded.document, row.exported).join(u'\n').toStdString(), "");
+        EXPECT_EQ(exportInvalidity(binding(), *loaded.document, path(QString())).toStdString(), "");
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

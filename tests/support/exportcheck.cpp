@@ -2,6 +2,8 @@
 
 #include "testenv.h"
 
+#include "platform/schema_support.h"
+
 #include "platform/scripteddialogs.h"
 #include "platform/xmldocument.h"
 #include "shared/leftoutstrings.h"
@@ -303,6 +305,22 @@ QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &
         if (!exported.contains(piece))
             missing << piece + QStringLiteral("\nnot in\n") + exported;
     return missing;
+}
+
+QString exportInvalidity(const OpeningBinding &binding, const XmlDocument &document, const QString &folder)
+{
+    Notices notices;
+    const QString path = folder + QStringLiteral("/export.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("not written");
+    out.write(binding.openAndExport(document, notices, QDate::currentDate()).toUtf8());
+    out.close();
+    const auto judge = schema::referenceJudge(QLatin1String(binding.referenceSchema));
+    if (!judge)
+        return {};
+    const schema::Verdict verdict = schema::judge(*judge, path);
+    return verdict.valid ? QString() : verdict.error.reason;
 }
 
 QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs &dialogs, const XmlDocument &document,

@@ -36,6 +36,8 @@ struct OpeningBinding {
     LoadedMetadata (*load)(const QString &path);
     std::function<QString(const XmlDocument &document, Notices &notices, const QDate &day)> openAndExport;
     const CheckTables &tables;
+    // The binding's reference schema in the shared folder ("schemas/scorm12/imsmd_rootv1p2p1.xsd").
+    const char *referenceSchema = nullptr;
 };
 
 // The file at path opened and exported as the binding does, with "Continue?" answered Yes: the texts it holds
@@ -49,6 +51,10 @@ QStringList unnamedLossesOfExport(const OpeningBinding &binding, ScriptedDialogs
 QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs &dialogs, const XmlDocument &document,
                                   const Notices &first, const QDate &day, const QString &folder,
                                   const QHash<QString, const char *> &expected = {});
+
+// Why the document's export breaks the binding's reference schema; empty when it is valid, or when the shared
+// folder with the schemas is absent.
+QString exportInvalidity(const OpeningBinding &binding, const XmlDocument &document, const QString &folder);
 
 // The pieces of `pieces` that the document's export, on one line with no blanks between elements, does not hold.
 QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &document, const QStringList &pieces);
