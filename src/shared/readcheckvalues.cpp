@@ -46,6 +46,14 @@ void Walker::unsupportedValue(const XmlNode &vocabulary, const QString &value)
     m_unsupported.add(section() + QStringLiteral(": ") + vocabulary.localName(), vocabulary.raw(), value);
 }
 
+void Walker::keptOutsideList(const XmlNode &vocabulary, const QString &value, const QString &key)
+{
+    if (m_keptOutsideList.contains(key))
+        return;
+    m_keptOutsideList.insert(key);
+    unsupportedValue(vocabulary, value);
+}
+
 bool Walker::valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRule &rule)
 {
     const XmlNode value = vocabulary.firstElement(QStringLiteral("value"));
@@ -58,12 +66,14 @@ bool Walker::valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRu
     const bool listed = std::any_of(rule.values.begin(), rule.values.end(),
                                     [&text](const char *v) { return text == QLatin1String(v); });
     if (m_held.keeps(rule.path, text)) {
-        if (!listed && m_category != readers::Category::Classification && m_read && !withoutPerson()) {
+        if (!listed && m_category != readers::Category::Classification && m_read) {
             const QString key = QLatin1String(rule.path) + QLatin1Char('\n') + text;
-            if (!m_keptOutsideList.contains(key)) {
-                m_keptOutsideList.insert(key);
-                unsupportedValue(vocabulary, text);
-            }
+            // A contribution without a person gives its role to a person the reader keeps it with: named in the
+            // order of the kept contributions, after theirs.
+            if (withoutPerson())
+                m_keptWithout.append({vocabulary, text, key});
+            else
+                keptOutsideList(vocabulary, text, key);
         }
         return false;
     }

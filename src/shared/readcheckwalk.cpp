@@ -90,6 +90,8 @@ void Walker::category(const XmlNode &element, readers::Category category, bool r
     m_repeated = {};
     m_contribution = {};
     walk(element, categoryPath(element), Held::Text, XmlNode());
+    for (const KeptValue &kept : std::exchange(m_keptWithout, {}))
+        keptOutsideList(kept.vocabulary, kept.value, kept.key);
 }
 
 Walker::Path *Walker::pathOf(const QString &path)

@@ -149,6 +149,8 @@ private:
     // whose list does not hold it (a classification, written as it stands, keeps its own source). It is quoted
     // once for its field, whatever else holds the same value.
     bool valueLost(const XmlNode &vocabulary, Path *path, const VocabularyRule &rule);
+    // A value the record keeps outside its list is named once for its field (the key: its path and the value).
+    void keptOutsideList(const XmlNode &vocabulary, const QString &value, const QString &key);
 
     // The texts of a vocabulary's value, on one line each, a text that says what one before it says left out.
     // The first is the value the record keeps: where the readers take a value as a language string, its first
@@ -226,6 +228,12 @@ private:
     NamedLine m_unsupported;
     QSet<const void *> m_valuesNamed;
     QSet<QString> m_keptOutsideList; // the kept values outside their lists named, by vocabulary and value
+    struct KeptValue {
+        XmlNode vocabulary;
+        QString value;
+        QString key;
+    };
+    QList<KeptValue> m_keptWithout; // such values of the category's contributions without a person
     NamedLine m_repeats;
     NamedLine m_withoutPersons;
     NamedLine m_vCardLines;

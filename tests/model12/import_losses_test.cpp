@@ -646,6 +646,16 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") +
              contribute("Creator", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</lifecycle>",
          {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\", \"Creator\""}},
+        {"a role outside the list on a contribution without a person, kept as the next one's, named as it is on a "
+         "contribution with a person",
+         {},
+         "<lifecycle><contribute>" + vocabulary("role", "LOMv1.0", "Writer") + "</contribute><contribute><centity>"
+         "<vcard>BEGIN:VCARD\nFN:Ann\nEND:VCARD</vcard></centity></contribute></lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role \"Writer\""},
+         {},
+         QStringLiteral("Shape"),
+         -1,
+         {written("Writer", "Ann")}},
         // A stray character before or after a role's string: the contribution is kept, the character alone named.
         {"a stray character before a role's string in a contribution whose person the next one gives, and after one",
          {},
