@@ -257,7 +257,9 @@ qsizetype firstGeneralAsWritten(const QString &text)
 
 Notice invalidMetadataFileNotice()
 {
-    return {QStringLiteral("Problem encountered while opening XML file. This may affect your XML file"),
+    // The second line says why, in the words lomshift gives such a file.
+    return {QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                           "It holds no general element of a metadata record."),
             QStringLiteral("Invalid Metadata File"), Icon::Exclamation};
 }
 

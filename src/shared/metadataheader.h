@@ -38,7 +38,8 @@ std::optional<StrippedMetadata> stripHeader(const QString &text, Notices &notice
 // The notice of a file that could not be read: "Error in removeHeader - " with the failure's number and words.
 Notice readFailureNotice(const QString &path);
 
-// The notice of a file that holds no general element: "Problem encountered while opening XML file. ...".
+// The notice of a file that holds no general element: "Problem encountered while opening XML file. ...", and
+// on a line of its own that it holds none.
 Notice invalidMetadataFileNotice();
 
 // True for a SCORM 2004 metadata file told by its text alone, where it holds no document to read: it mentions

@@ -121,7 +121,8 @@ TEST_F(Damaged, FilesThatCannotBeReadLeaveTheRecordAndTheFileAsTheyWere)
                                  QByteArray(body).replace("Kept &amp; well", QByteArray("&big;").repeated(20000));
     const QString notice = QStringLiteral("Unsupported XML on line %1\r\n\r\n%2\r\n\r\n%3\r\n\r\nFile: %4");
     const QString noGeneral =
-        QStringLiteral("Problem encountered while opening XML file. This may affect your XML file");
+        QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                       "It holds no general element of a metadata record.");
     const QString notUtf8 =
         QStringLiteral("Some bytes of %1 are not valid UTF-8; it is read as Windows-1252. The first is on line %2.");
     const QByteArray inComment = "<!-- <general> --><lom xmlns=\"%1\"><x/></lom>";

@@ -238,7 +238,8 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
         {"export", "x", "b.xml", {Y}, {ask}, "export+x"},
         // Asked before the switch of editors, only when the opening replaces the text, only for a change.
         {"a.xml", "x", "lom2004.xml", {C}, {ask}, "a.xml+x"},
-        {"a.xml", "x", "empty.xml", {}, {"Problem encountered while opening XML file. This may affect your XML file"},
+        {"a.xml", "x", "empty.xml", {}, {"Problem encountered while opening XML file. This may affect your XML file\r"
+                                         "It holds no general element of a metadata record."},
          "a.xml+x"},
         {"export", "", "b.xml", {}, {}, "b.xml"},
         {"a.xml", "undone", "b.xml", {}, {}, "b.xml"},

@@ -272,7 +272,8 @@ TEST_F(Open, FileWithoutGeneralIsRefusedAndLeftAlone)
     EXPECT_TRUE(frmMain().openSelectedFile(false, path(QStringLiteral("empty.xml")), false));
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].text,
-              QStringLiteral("Problem encountered while opening XML file. This may affect your XML file"));
+              QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                             "It holds no general element of a metadata record."));
     EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("Invalid Metadata File"));
     EXPECT_EQ(readFile(QStringLiteral("empty.xml")), QByteArray("<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"></lom>\r\n"));
 }
@@ -473,7 +474,8 @@ TEST_F(Open, EverySampleOpensInTheEditorOfItsBindingAndStaysAsItWas)
             EXPECT_EQ(readFile(name), before);
             if (!folder.read) {
                 EXPECT_TRUE(dialogs.messages().contains(
-                    QStringLiteral("Problem encountered while opening XML file. This may affect your XML file")));
+                    QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                                   "It holds no general element of a metadata record.")));
                 continue;
             }
             EXPECT_EQ(frmMain().scormVersion, QLatin1String(folder.binding));

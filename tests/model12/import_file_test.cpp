@@ -99,8 +99,10 @@ TEST_F(ImportFile, FileWithoutAGeneralElementIsRefusedUntouched)
         const QString file = fileWith(text);
         const ImportResult result = importMetadataFile(file, start);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.notices, Notices({{"Problem encountered while opening XML file. This may affect your XML file",
-                                            "Invalid Metadata File", Icon::Exclamation}}));
+        EXPECT_EQ(result.notices,
+                  Notices({{"Problem encountered while opening XML file. This may affect your XML file\r"
+                            "It holds no general element of a metadata record.",
+                            "Invalid Metadata File", Icon::Exclamation}}));
         EXPECT_EQ(result.record, start);
         EXPECT_EQ(readBytes(file), QByteArray(text));
     }

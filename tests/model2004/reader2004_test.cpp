@@ -154,10 +154,12 @@ std::vector<FileCase> fileCases()
                          "<educational>: semanticDensity (no value element); <rights>: cost (no value element)",
                          "Every language is written as \"x-none\". Languages of your imported file that are not kept: en"})}},
         FileCase{"general-in-comment.xml", false, {},
-                 {{"Problem encountered while opening XML file. This may affect your XML file",
+                 {{"Problem encountered while opening XML file. This may affect your XML file\r"
+                   "It holds no general element of a metadata record.",
                    "Invalid Metadata File", Icon::Exclamation}}},
         FileCase{"no-general.xml", false, {},
-                 {{"Problem encountered while opening XML file. This may affect your XML file",
+                 {{"Problem encountered while opening XML file. This may affect your XML file\r"
+                   "It holds no general element of a metadata record.",
                    "Invalid Metadata File", Icon::Exclamation}}},
     };
 }
