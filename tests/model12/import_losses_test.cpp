@@ -656,6 +656,15 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          QStringLiteral("Shape"),
          -1,
          {written("Writer", "Ann")}},
+        {"a source of a stray character and two strings, and a role whose only element, after a stray character, is "
+         "its source",
+         vocabulary("structure", "LOMv1.0", "Hierarchical")
+             .replace("<source>" + lang("x-none", "LOMv1.0"), "<source>v " + lang("x-none", "LOM") + lang("x-none", "v1.0")),
+         "<lifecycle><contribute><role>v <source>" + lang("x-none", "LOMv1.0") + "</source></role><centity><vcard>"
+         "BEGIN:VCARD\nFN:Ann\nEND:VCARD</vcard></centity></contribute></lifecycle>",
+         {"Unsupported value found in your imported file <lifecycle>: role (no value element)\r\rValues left out of "
+          "your imported file: <general> structure/source: \"v\"\r\rThe export writes every vocabulary with the source "
+          "\"LOMv1.0\". Sources of your imported file that are not kept: \"LOM v1.0\" (1 value)"}},
         // A stray character before or after a role's string: the contribution is kept, the character alone named.
         {"a stray character before a role's string in a contribution whose person the next one gives, and after one",
          {},
