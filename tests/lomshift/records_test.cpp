@@ -558,6 +558,58 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<lom xmlns='%1'>%2%3</lom>"_s.arg(
              md, cells, resourceType.arg(u"MyVocab"_s, u"v<langstring xml:lang='x-none'></langstring>"_s)),
          head + body + resourceType2004.arg(u"MyVocab"_s, u"v"_s) + u"</lom>"_s, {}},
+        // Two elements of one name left out at the top are named once.
+        {"Metadata", u"<lom xmlns='%1'>%2<foo>a</foo><foo>b</foo></lom>"_s.arg(md, cells), lomCells,
+         problems + u"converted, but left out: foo"_s},
+        // Each part of a manifest converted, and nothing of it left out: an item's nested items; a resource of
+        // another namespace, kept as it stands and not as a resource of the package; a resource's files and
+        // dependencies; a file's record; sub-manifests, of which one without metadata gets none.
+        {"Manifest",
+         manifest12.arg(u"<organizations><organization identifier='O'><item identifier='I'><title>One</title><item "
+                        "identifier='I1'><title>One.1</title><item identifier='I11'><title>One.1.1</title></item>"
+                        "</item></item></organization></organizations>"_s),
+         manifest2004.arg(u"<organizations><organization identifier=\"O\"><item identifier=\"I\"><title>One</title>"
+                          "<item identifier=\"I1\"><title>One.1</title><item identifier=\"I11\"><title>One.1.1"
+                          "</title></item></item></item></organization></organizations><resources/>"_s),
+         {}},
+        {"Manifest",
+         manifest12.arg(u"<resources><x:resource xmlns:x='urn:x' identifier='X'>note</x:resource><resource "
+                        "identifier='R' type='webcontent' href='a.html'/></resources>"_s),
+         manifest2004.arg(u"<organizations/><resources><resource identifier=\"R\" type=\"webcontent\" href=\"a.html\" "
+                          "adlcp:scormType=\"asset\"/><x:resource xmlns:x=\"urn:x\" identifier=\"X\">note"
+                          "</x:resource></resources>"_s),
+         {}},
+        {"Manifest",
+         manifest12.arg(u"<resources><resource identifier='R' type='webcontent' href='a.html'><file href='a.html'/>"
+                        "<file href='b.css'/><file href='c.js'/></resource></resources>"_s),
+         manifest2004.arg(u"<organizations/><resources><resource identifier=\"R\" type=\"webcontent\" href=\"a.html\" "
+                          "adlcp:scormType=\"asset\"><file href=\"a.html\"/><file href=\"b.css\"/><file href=\"c.js\"/>"
+                          "</resource></resources>"_s),
+         {}},
+        {"Manifest",
+         manifest12.arg(u"<resources><resource identifier='R' type='webcontent' href='a.html'><file href='a.html'/>"
+                        "<dependency identifierref='S'/><dependency identifierref='T'/></resource></resources>"_s),
+         manifest2004.arg(u"<organizations/><resources><resource identifier=\"R\" type=\"webcontent\" href=\"a.html\" "
+                          "adlcp:scormType=\"asset\"><file href=\"a.html\"/><dependency identifierref=\"S\"/>"
+                          "<dependency identifierref=\"T\"/></resource></resources>"_s),
+         {}},
+        {"Manifest",
+         manifest12.arg(u"<resources><resource identifier='R' type='webcontent' href='a.html'><file href='a.html'>"
+                        "<metadata><lom xmlns='%1'>%2</lom></metadata></file></resource></resources>"_s.arg(md, cells)),
+         manifestHead.arg(lomXsd) + u"</metadata><organizations/><resources><resource identifier=\"R\" "
+                                    "type=\"webcontent\" href=\"a.html\" adlcp:scormType=\"asset\"><file "
+                                    "href=\"a.html\"><metadata>%1</metadata></file></resource></resources>"
+                                    "</manifest>"_s.arg(inlineCells),
+         {}},
+        {"Manifest",
+         manifest12.arg(u"<manifest identifier='S1'><metadata><schema>ADL SCORM</schema><schemaversion>1.2"
+                        "</schemaversion></metadata><organizations/><resources/></manifest><manifest identifier='S2'>"
+                        "<organizations/></manifest>"_s),
+         manifest2004.arg(u"<organizations/><resources/><manifest identifier=\"S1\"><metadata><schema>ADL SCORM"
+                          "</schema><schemaversion>2004 4th Edition</schemaversion></metadata><organizations/>"
+                          "<resources/></manifest><manifest identifier=\"S2\"><organizations/><resources/>"
+                          "</manifest>"_s),
+         {}},
     };
     const auto lomLoose = ts::test::schema::referenceJudge(u"schemas/scorm2004_4ed/lomLoose.xsd"_s);
     QDir().mkpath(p("out"));
