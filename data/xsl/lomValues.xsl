@@ -241,10 +241,18 @@
     <xsl:variable name="profile" select="$lom.keepForeign and contains($sourceKey, 'lom') and not($lomSource)"/>
     <!-- What the output carries of the element: all of it but text that stands beside the elements it holds (a
          slip before or after a value's string), from which no part is read. Where there is such text, the
-         elements around it are left unmarked, for lomshift to name it. -->
-    <xsl:variable name="slips" select="$node[1]/descendant-or-self::*[* and text()[normalize-space()]]"/>
+         elements around it are left unmarked, for lomshift to name it. A source or value none of whose strings
+         holds text is read whole (lom.text), with any such text in it. -->
+    <xsl:variable name="wrapper"
+        select="$node[1]/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
+    <xsl:variable name="parts" select="($wrapper | $node[1][not($wrapper)])/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
+    <xsl:variable name="readWhole"
+        select="($parts[translate(local-name(), $uc, $lc) = 'source'][1] | $parts[translate(local-name(), $uc, $lc) = 'value'][1])
+                [not(*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != ''])]"/>
+    <xsl:variable name="slips"
+        select="$node[1]/descendant-or-self::*[* and text()[normalize-space()]][not(ancestor-or-self::*[count(. | $readWhole) = count($readWhole)])]"/>
     <xsl:variable name="carried"
-        select="$node[1][not($slips)] | $node[1][$slips]/descendant-or-self::*[not(descendant-or-self::*[* and text()[normalize-space()]])]"/>
+        select="$node[1][not($slips)] | $node[1][$slips]/descendant-or-self::*[not(descendant-or-self::*[count(. | $slips) = count($slips)])]"/>
     <xsl:choose>
       <xsl:when test="$raw = ''"/>
       <xsl:when test="$own and string-length($listed) = 0">

@@ -224,12 +224,16 @@ bool Converter::transformXML(const XmlDocument &source, const QByteArray &record
     }
 }
 
-bool Converter::finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
-                       Conversion &result)
+bool Converter::finish(const QString &fileName, const XmlDocument &source, const QSet<const void *> &otherRecords,
+                       const QString &output, Conversion &result)
 {
     const Expected expected = expectedFor(m_type);
     if (std::all_of(output.begin(), output.end(), [](QChar c) { return c.isSpace(); })) {
-        result.failure = QStringLiteral("It is not %1.").arg(expected.sourceKind);
+        // A file whose root is no manifest is sent to "Metadata files" only when that converts it.
+        if (m_type == QLatin1String("Manifest") && source.documentElement().localName() != QLatin1String("manifest"))
+            result.failure = recordFailure(fileName);
+        if (result.failure.isEmpty())
+            result.failure = QStringLiteral("It is not %1.").arg(expected.sourceKind);
         return false;
     }
     // A metadata record gets the LOM head; a manifest keeps its root, with the same check for the mark.
@@ -288,6 +292,17 @@ QString Converter::manifestFailure(const QString &fileName)
                           "with \"Manifest files\".");
 }
 
+QString Converter::recordFailure(const QString &fileName)
+{
+    if (!m_records)
+        m_records = std::make_unique<Converter>(QStringLiteral("Metadata"),
+                                                programPath(stylesheetFor(QStringLiteral("Metadata"))), m_clock);
+    if (!m_records->doConversion(fileName).converted())
+        return {};
+    return QStringLiteral("It is not a SCORM 1.2 content package manifest but a metadata record, to be converted "
+                          "with \"Metadata files\".");
+}
+
 Conversion Converter::doConversion(const QString &fileName)
 {
     Conversion result;
@@ -321,7 +336,7 @@ Conversion Converter::doConversion(const QString &fileName)
                 if (!m_style->serialize(output, bytes))
                     result.failure = QStringLiteral("The stylesheet failed on it: The transform failed.");
                 else
-                    finished = finish(source, taken.otherRecords, decodeText(bytes), result);
+                    finished = finish(fileName, source, taken.otherRecords, decodeText(bytes), result);
             }
             if (!finished) {
                 result.leftOut = result.replacedValues = result.replacedSources = {};

@@ -80,15 +80,19 @@ private:
     bool openXLSDoc(QString &failure);
     // The stylesheet over the source, given the record's path in its parameter "record" when there is one.
     bool transformXML(const XmlDocument &source, const QByteArray &record, XmlDocument &output, QString &failure);
-    // What the source's other records hold is named by their own line (records.h).
-    bool finish(const XmlDocument &source, const QSet<const void *> &otherRecords, const QString &output,
-                Conversion &result);
+    // What the source's other records hold is named by their own line (records.h). A file that is no manifest
+    // is tried, by its name, as a metadata file.
+    bool finish(const QString &fileName, const XmlDocument &source, const QSet<const void *> &otherRecords,
+                const QString &output, Conversion &result);
     // The same end for a result that reads back as itself (directresult.h), on the result itself.
     bool finishOnResult(const XmlDocument &source, const QSet<const void *> &otherRecords, XmlDocument &output,
                         Conversion &result);
     // Why a manifest given as a metadata file is not converted here: the reason the conversion of manifests
     // gives it, or, where that converts it, that it is to be converted so.
     QString manifestFailure(const QString &fileName);
+    // Why a metadata record given as a manifest is not converted here, where the conversion of metadata converts
+    // it: that it is to be converted so. Empty for any other file.
+    QString recordFailure(const QString &fileName);
 
     QString m_type;
     QString m_stylesheetPath;
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<XsltStylesheet> m_style;
     QString m_styleFailure; // why the stylesheet could not be loaded, once it was tried
     std::unique_ptr<Converter> m_manifests; // the conversion of manifests, once a manifest was given as metadata
+    std::unique_ptr<Converter> m_records;   // the conversion of metadata, once another file was given as a manifest
 };
 
 } // namespace ts::lomshift

@@ -20,6 +20,7 @@ struct Element {
     qsizetype end = 0;     // one past the last element of its subtree
     bool ownText = false;  // text of its own, not only of the elements inside it
     bool anyText = false;  // text anywhere in its subtree
+    bool anyStray = false; // text of its own beside elements, in it or in an element inside it
     bool anyMark = false;  // a mark on it or on an element inside it
     bool marked = false;
 };
@@ -97,11 +98,15 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<co
     out.append({node});
     bool ownText = false;
     bool anyText = false;
+    bool elements = false;
+    bool anyStray = false;
     for (xmlNodePtr child = node->children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE) {
             const qsizetype childAt = out.size();
             list(child, vocabularyNamespaces, namedElsewhere, out);
+            elements = true;
             anyText = anyText || out[childAt].anyText;
+            anyStray = anyStray || out[childAt].anyStray;
         } else if (!ownText && isTextNode(child)) {
             ownText = holdsText(child->content);
         }
@@ -110,7 +115,17 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<co
     e.end = out.size();
     e.ownText = ownText;
     e.anyText = anyText || ownText;
-    e.marked = isVocabularyWithoutValue(node, vocabularyNamespaces) || namedElsewhere.contains(node);
+    e.anyStray = anyStray || (ownText && elements);
+    e.marked = namedElsewhere.contains(node);
+    if (e.marked || !isVocabularyWithoutValue(node, vocabularyNamespaces))
+        return;
+    // Of a vocabulary without a value, all but text beside its elements holds nothing to carry over: such text
+    // (a slip beside its source, or beside a source's string) is named.
+    for (qsizetype i = at; i < e.end;) {
+        Element &inside = out[i];
+        inside.marked = inside.marked || !inside.anyStray;
+        i = inside.anyStray ? i + 1 : inside.end;
+    }
 }
 
 // The names of the source's elements as a report writes them: as the source writes them, with their prefix,
@@ -327,6 +342,9 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
     LeftOut out;
     Names names;
     NamedPaths named(out.elements);
+    // The root holds all that is converted: its own text is named as that text, never the root itself.
+    if (elements.at(0).ownText && !elements.at(0).marked)
+        named.add(names.of(elements.at(0).node) + QStringLiteral("/#text"));
     for (qsizetype child = 1; child < elements.size(); child = elements.at(child).end) {
         if (!mayBeNamed(elements.at(child)))
             continue;

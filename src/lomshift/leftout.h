@@ -31,7 +31,7 @@ struct LeftOut {
 // not as the element, which the output holds. A name written alike for elements of different namespaces
 // side by side, which the user could not tell apart, is followed by the namespace ("general (no
 // namespace)"). Nothing is named when the output lists no ids that fit the source (a stylesheet without
-// marks).
+// marks). The root's own text is named as that text whatever else it holds ("lom/#text").
 //
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the

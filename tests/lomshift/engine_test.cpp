@@ -187,7 +187,14 @@ TEST_F(Engine, WhatCannotBeConvertedIsRefusedWithItsReason)
         {"Metadata", "", "", "It could not be read as XML: ", ""},
         {"Metadata", "<lom>", "", "It could not be read as XML: line 1, position 6: ", ""},
         {"Metadata", "<lom xmlns='http://ltsc.ieee.org/xsd/LOM'/>", "", "It is not a SCORM 1.2 metadata record.", ""},
-        {"Manifest", kRecord12, "", "It is not a SCORM 1.2 content package manifest.", ""},
+        // A metadata record given as a manifest is sent to "Metadata files", which converts it; a file that
+        // neither converts is no manifest.
+        {"Manifest", kRecord12, "",
+         "It is not a SCORM 1.2 content package manifest but a metadata record, to be converted with \"Metadata "
+         "files\".",
+         ""},
+        {"Manifest", "<lom xmlns='http://ltsc.ieee.org/xsd/LOM'/>", "",
+         "It is not a SCORM 1.2 content package manifest.", ""},
         {"Metadata", kRecord12, "<lom/>", "The stylesheet's output lacks the comment that marks it.", "Error5"},
         {"Manifest", kRecord12, "<manifest/>", "The stylesheet's output lacks the comment", "Error5"},
         {"Metadata", kRecord12, "<manifest><xsl:comment>Generated</xsl:comment></manifest>",
