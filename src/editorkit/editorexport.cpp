@@ -89,11 +89,10 @@ void EditorWindow::exportRecord(std::optional<bool> relaxed, std::span<const Req
         if (!isValid)
             return;
         write();
-        // The text window the writer opened comes into view, also when the writer stopped at a check.
-        // Minimising makes the editor the area's active child; the text window is made active again.
-        setChildState(Qt::WindowMinimized);
+        // The text window the writer opened comes to the front, also when the writer stopped at a check, restored
+        // when it was minimised. Every other window keeps the state the user gave it.
         if (frmDocumentLoaded() && frmDocument().isShownChild())
-            frmDocument().showChild();
+            frmMain().showChildWindow(frmDocument().subWindow());
     } catch (const std::exception &e) {
         reportError(e, QStringLiteral("cmbMakeXML_Click"), owner(), true);
     }

@@ -239,8 +239,9 @@ MetadataEditor &FrmMain::showEditorOf(Binding binding)
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
+    // A minimised editor comes back at its own size: maximised, it would take every child of the area with it.
     if (editor.childState() & Qt::WindowMinimized)
-        editor.setChildState(Qt::WindowMaximized);
+        editor.setChildState(Qt::WindowNoState);
     editor.showChild(room);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);

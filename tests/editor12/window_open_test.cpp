@@ -135,13 +135,13 @@ TEST_F(WindowOpen, SwitchingBackAndForthBetweenEditors)
                              "Would you like to switch to the SCORM 1.2 Editor now?"));
 }
 
-TEST_F(WindowOpen, MinimizedEditorIsMaximizedAgain)
+TEST_F(WindowOpen, MinimizedEditorIsRestored)
 {
     frmOptions().setChildState(Qt::WindowMinimized);
     ASSERT_TRUE(frmOptions().childState() & Qt::WindowMinimized);
-    // As a template, so that no text window comes up to take the maximized state over.
+    // As a template, so that the editor alone comes up.
     EXPECT_TRUE(frmMain().openSelectedFile(false, put(QStringLiteral("lesson.tsm"), kRecord), true));
-    EXPECT_TRUE(frmOptions().childState() & Qt::WindowMaximized);
+    EXPECT_FALSE(frmOptions().childState() & (Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 TEST_F(WindowOpen, LongTitleIsKeptWhole)
