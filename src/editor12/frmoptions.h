@@ -40,8 +40,8 @@ public:
     QString createAggregation(bool forTemplate) override;
     void createSCO();
     void createAsset();
-    // "Export Metadata": the required-field checks of the category the list shows, then its writer; the XML text
-    // window comes to front once the writer has returned.
+    // "Export Metadata": the required-field checks of the category the list shows, then its writer; the
+    // window is minimised once the writer has returned.
     void cmbMakeXML_Click() override;
     // The required-field checks, category by category; relaxed for the asset categories. True when the record
     // holds every required element.

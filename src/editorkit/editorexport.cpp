@@ -89,8 +89,9 @@ void EditorWindow::exportRecord(std::optional<bool> relaxed, std::span<const Req
         if (!isValid)
             return;
         write();
-        // The text window the writer opened comes to the front, also when the writer stopped at a check, restored
-        // when it was minimised. Every other window keeps the state the user gave it.
+        // The text window the writer opened comes into view, also when the writer stopped at a check: the editor
+        // is minimised, and the text window comes to the front, restored when it was minimised.
+        setChildState(Qt::WindowMinimized);
         if (frmDocumentLoaded() && frmDocument().isShownChild())
             frmMain().showChildWindow(frmDocument().subWindow());
     } catch (const std::exception &e) {

@@ -239,9 +239,9 @@ MetadataEditor &FrmMain::showEditorOf(Binding binding)
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
-    // A minimised editor comes back at its own size: maximised, it would take every child of the area with it.
-    if (editor.childState() & Qt::WindowMinimized)
-        editor.setChildState(Qt::WindowNoState);
+    // A minimised editor (as Export leaves it) comes back as it was before: maximised when it was, which takes
+    // every child of the area with it, but not otherwise.
+    editor.restoreChild();
     editor.showChild(room);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);

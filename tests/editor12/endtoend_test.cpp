@@ -61,7 +61,7 @@ TEST_F(EndToEnd, ExportedRecordIsValidAndOpensBackIntoTheSameFields)
 
     press("cmbMakeXML");
     EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.messages().join('|').toStdString();
-    EXPECT_FALSE(win->childState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    EXPECT_TRUE(win->childState() & Qt::WindowMinimized);
     ASSERT_TRUE(frmDocumentLoaded() && frmDocument().isShownChild());
     EXPECT_EQ(frmMain().mdiArea()->activeSubWindow(), frmDocument().subWindow());
     writeFile(QStringLiteral("cells.xml"), frmDocument().rtfXMLOutput()->toPlainText().toUtf8());

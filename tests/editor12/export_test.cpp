@@ -11,7 +11,7 @@ using namespace ts;
 using namespace ts::test;
 
 // Export: the category picks the checks (relaxed for assets) and the writer; a miss shows its message, brings
-// its tab and field to front and runs no writer; the window keeps its state, also once a writer has returned.
+// its tab and field to front and runs no writer; the window is minimised once a writer has returned.
 TEST_F(EditorTest, ExportChecksTheRequiredFieldsThenRunsTheCategorysWriter)
 {
     const QString CA = "Content Aggregation Meta-Data (MD-XML1", SCO = "SCO Meta-Data(MD-XML1",

@@ -16,7 +16,7 @@ using namespace ts;
 using namespace ts::test;
 
 // Export: the category picks the checks (relaxed for assets) and the writer; a miss shows its message, brings
-// its tab and field to front and runs no writer; the window keeps its state, also once a writer has returned.
+// its tab and field to front and runs no writer; the window is minimised once a writer has returned.
 TEST_F(Editor2004Test, ExportChecksTheRequiredFieldsThenRunsTheCategorysWriter)
 {
     const QString CA = "Content Aggregation Meta-Data (MD-XML1", SCO = "SCO Meta-Data(MD-XML1",
@@ -179,7 +179,7 @@ TEST_F(EndToEnd2004, ExportedRecordIsValidAndOpensBackIntoTheSameFields)
     press("cmdAddClass");
     press("cmbMakeXML");
     EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.messages().join('|').toStdString();
-    EXPECT_FALSE(win->childState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    EXPECT_TRUE(win->childState() & Qt::WindowMinimized);
     ASSERT_TRUE(frmDocumentLoaded() && frmDocument().isShownChild()); // the document window as for SCORM 1.2
     const QString document = frmDocument().rtfXMLOutput()->toPlainText();
     if (!sharedDir().isEmpty()) {

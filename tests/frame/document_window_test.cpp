@@ -137,8 +137,8 @@ TEST_F(DocumentWindow, AButtonKeyWithoutACommandDoesNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-// In the SCORM 2004 editor, Export, then the opening of another record: the text window shows the record from its
-// first line at the top.
+// In the SCORM 2004 editor, Export (which minimises the editor), then the opening of another record: the text
+// window shows the record from its first line at the top.
 TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
 {
     if (sharedDir().isEmpty())
@@ -162,7 +162,7 @@ TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
         frmOptions2004().setCategoryText(QStringLiteral("Content Aggregation Meta-Data (MD-XML1 + Optional)"));
         find<QPushButton>(&frmOptions2004(), QStringLiteral("cmbMakeXML"))->click();
         processEvents();
-        ASSERT_FALSE(frmOptions2004().xmlFile.isEmpty()) << dialogs.messages().join(u'|').toStdString();
+        ASSERT_TRUE(frmOptions2004().childState() & Qt::WindowMinimized) << dialogs.messages().join(u'|').toStdString();
         writeFile(QStringLiteral("other.xml"), record);
         frmMain().openSelectedFile(false, path(QStringLiteral("other.xml")), false);
         processEvents();
@@ -336,12 +336,13 @@ TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpenin
         const char *steps, *shown;
         const char *text = "record"; // what the text window shows: the record opened ("+x" typed), or the export
     } rows[] = {
-        {"export", "frmOptions frmDocument*", "export"},
-        {"document-minimise export", "frmOptions frmDocument*", "export"},
+        {"export", "frmOptions- frmDocument*", "export"},
+        {"document-minimise export", "frmOptions- frmDocument*", "export"},
         {"document-maximise export", "frmOptions frmDocument+*", "export"},
         {"export open", "frmOptions frmDocument*"},
         {"export 2004 12", "frmOptions frmDocument*"},
         {"editor-minimise open", "frmOptions frmDocument*"},
+        {"editor-maximise export open", "frmOptions frmDocument+*"},
         {"exit", "main frmOptions frmDocument*", "record+x"},
     };
     const QString record = dataText(QStringLiteral("exportable.xml"));
@@ -350,6 +351,7 @@ TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpenin
     };
     const std::map<QString, std::function<void()>> steps{
         {"editor-minimise", [] { frmOptions().setChildState(Qt::WindowMinimized); }},
+        {"editor-maximise", [] { frmOptions().setChildState(Qt::WindowMaximized); }},
         {"document-minimise", [] { doc().setChildState(Qt::WindowMinimized); }},
         {"document-maximise", [] { doc().setChildState(Qt::WindowMaximized); }},
         {"export",

@@ -162,8 +162,7 @@ protected:
     // One export, as a row of an export table gives it: the category chosen and the record put into the
     // window, each field of `set` given its value ("" also unticks a box and empties a list), the focus in
     // titleText on tab 5, then Export pressed. The one box shown is `message`: a miss brings `tab` and `focus`
-    // to front and runs no writer; whether a writer has run (its report starts "Error") or not, the window keeps its
-    // state.
+    // to front and runs no writer; once a writer has run (its report starts "Error") the window is minimised.
     template <class R>
     void exportRow(const QString &category, const R &record,
                    std::initializer_list<std::pair<const char *, const char *>> set, const QString &message, int tab,
@@ -193,7 +192,7 @@ protected:
                                             : message.startsWith("Not a valid date") ? "Invalid Information"
                                                                                    : "Missing Information");
         EXPECT_EQ(win->isValid, wrote);
-        EXPECT_FALSE(win->childState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+        EXPECT_EQ(bool(win->childState() & Qt::WindowMinimized), wrote);
         EXPECT_EQ(currentTab(), wrote || tab < 0 ? 5 : tab);
         EXPECT_TRUE(wrote || win->focusWidget() == win->control(*focus ? focus : "titleText"));
     }
