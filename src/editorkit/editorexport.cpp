@@ -89,11 +89,11 @@ void EditorWindow::exportRecord(std::optional<bool> relaxed, std::span<const Req
         if (!isValid)
             return;
         write();
-        // The text window the writer opened comes into view, also when the writer stopped at a check.
-        // Minimising makes the editor the area's active child; the text window is made active again.
+        // The text window the writer opened comes into view, also when the writer stopped at a check: the editor
+        // is minimised, and the text window comes to the front, restored when it was minimised.
         setChildState(Qt::WindowMinimized);
         if (frmDocumentLoaded() && frmDocument().isShownChild())
-            frmDocument().showChild();
+            frmMain().showChildWindow(frmDocument().subWindow());
     } catch (const std::exception &e) {
         reportError(e, QStringLiteral("cmbMakeXML_Click"), owner(), true);
     }

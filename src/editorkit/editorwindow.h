@@ -96,7 +96,8 @@ public:
     QString runWriter(const std::function<WriteResult()> &write, bool forTemplate);
     // "Export Metadata": relaxed is none when the category list shows none of the binding's categories ("Select
     // a Metadata Category"); otherwise the required-field checks run (relaxed for assets) and, when they pass,
-    // write() does. The window is then minimised and the XML text window brought to front.
+    // write() does. The window is then minimised and the XML text window brought to front, restored when it was
+    // minimised.
     void exportRecord(std::optional<bool> relaxed, std::span<const RequiredCategory> checks,
                       const std::function<void()> &write);
     // The template "Save" button: every line of the template ends with carriage return and line feed.

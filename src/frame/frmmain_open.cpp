@@ -239,8 +239,9 @@ MetadataEditor &FrmMain::showEditorOf(Binding binding)
     if (editorLoaded(otherBinding(binding)))
         editorWindow(otherBinding(binding)).hideChild();
     MetadataEditor &editor = editorWindow(binding);
-    if (editor.childState() & Qt::WindowMinimized)
-        editor.setChildState(Qt::WindowMaximized);
+    // A minimised editor (as Export leaves it) comes back as it was before: maximised when it was, which takes
+    // every child of the area with it, but not otherwise.
+    editor.restoreChild();
     editor.showChild(room);
     scormVersion = bindingName(binding);
     m_lblScormVersion->setText(scormVersion);

@@ -73,6 +73,11 @@ void FrmMessage::showModal()
     userSaidDontSave = false;
     frmMain().cancelExit = false;
     exec();
+    // The prompt has no owner to hand the activation back to when it closes, as the message boxes have: without it
+    // the main window would stay inactive, none of its children active. It takes it up again with the child and the
+    // field that had it.
+    if (frmMain().isVisible())
+        frmMain().activateWindow();
 }
 
 bool FrmMessage::saveAlwaysShow()

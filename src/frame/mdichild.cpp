@@ -22,6 +22,10 @@ void MdiChild::showChild(Room room)
         // A new child opens at its preferred size; the area scrolls when the child is larger than it.
         sub->resize(sub->sizeHint().expandedTo(QSize(480, 360)));
         sub->move(0, 0);
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+                m_beforeMinimised = before & Qt::WindowMaximized;
+        });
     }
     show();
     sub->show();
@@ -69,6 +73,12 @@ void MdiChild::setChildState(Qt::WindowStates state)
     } else {
         setWindowState(state);
     }
+}
+
+void MdiChild::restoreChild()
+{
+    if (childState() & Qt::WindowMinimized)
+        setChildState(m_beforeMinimised);
 }
 
 void MdiChild::setCaption(const QString &caption)

@@ -22,6 +22,8 @@ public:
     bool isShownChild() const;
     Qt::WindowStates childState() const;
     void setChildState(Qt::WindowStates state);
+    // A minimised child comes back to the state it had before it was minimised, by the program or the user.
+    void restoreChild();
     void setCaption(const QString &caption);
     QString caption() const;
     QMdiSubWindow *subWindow() const;
@@ -32,6 +34,9 @@ public:
     virtual bool Form_QueryUnload() { return true; }
     // Destroys the child with its sub-window; its accessor creates a new one on next use.
     void unload();
+
+private:
+    Qt::WindowStates m_beforeMinimised = Qt::WindowNoState;
 };
 
 } // namespace ts

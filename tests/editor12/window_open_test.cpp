@@ -135,13 +135,17 @@ TEST_F(WindowOpen, SwitchingBackAndForthBetweenEditors)
                              "Would you like to switch to the SCORM 1.2 Editor now?"));
 }
 
-TEST_F(WindowOpen, MinimizedEditorIsMaximizedAgain)
+// A minimised editor comes back as it was before it was minimised: maximised only when it was.
+TEST_F(WindowOpen, MinimizedEditorIsRestored)
 {
-    frmOptions().setChildState(Qt::WindowMinimized);
-    ASSERT_TRUE(frmOptions().childState() & Qt::WindowMinimized);
-    // As a template, so that no text window comes up to take the maximized state over.
-    EXPECT_TRUE(frmMain().openSelectedFile(false, put(QStringLiteral("lesson.tsm"), kRecord), true));
-    EXPECT_TRUE(frmOptions().childState() & Qt::WindowMaximized);
+    for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        frmOptions().setChildState(before);
+        frmOptions().setChildState(Qt::WindowMinimized);
+        ASSERT_TRUE(frmOptions().childState() & Qt::WindowMinimized);
+        // As a template, so that the editor alone comes up.
+        EXPECT_TRUE(frmMain().openSelectedFile(false, put(QStringLiteral("lesson.tsm"), kRecord), true));
+        EXPECT_EQ(frmOptions().childState() & (Qt::WindowMinimized | Qt::WindowMaximized), before);
+    }
 }
 
 TEST_F(WindowOpen, LongTitleIsKeptWhole)

@@ -138,7 +138,7 @@ TEST_F(DocumentWindow, AButtonKeyWithoutACommandDoesNothing)
 }
 
 // In the SCORM 2004 editor, Export (which minimises the editor), then the opening of another record: the text
-// window, maximised by the area, shows the record from its first line at the top.
+// window shows the record from its first line at the top.
 TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
 {
     if (sharedDir().isEmpty())
@@ -166,7 +166,6 @@ TEST_F(DocumentWindow, AnOpeningAfterAnExportShowsTheTextFromItsFirstLine)
         writeFile(QStringLiteral("other.xml"), record);
         frmMain().openSelectedFile(false, path(QStringLiteral("other.xml")), false);
         processEvents();
-        EXPECT_TRUE(doc().childState() & Qt::WindowMaximized);
         EXPECT_EQ(doc().text().toUtf8(), QByteArray(record).replace("\r\n", "\n"));
         const QRect first = box()->cursorRect(QTextCursor(box()->document()));
         EXPECT_TRUE(first.top() >= 0 && first.top() <= 8) << first.top();
@@ -323,6 +322,93 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
             EXPECT_EQ(frmMain().lblCurFile()->text(), name == "export" ? newFileLabel() : name);
             EXPECT_EQ(frmMain().scormVersion, QStringLiteral("SCORM 1.2"));
         }
+        unloadAll();
+    }
+}
+
+// The states of the area's children after what the user did to them ("minimise"/"maximise" the editor or the text
+// window), then Export, an opening ("open", or "2004" and "12": with the switch of editors), and an Exit called off
+// at the save-as-template prompt after the XML text's changes were dropped. Each child shown, in the order they came,
+// is named with its state ("-" minimised, "+" maximised) and "*" when active; after the Exit, "main" leads while the
+// main window is the active window again with the focus in the active child.
+TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpeningAndACancelledExit)
+{
+    const struct {
+        const char *steps, *shown;
+        const char *text = "record"; // what the text window shows: the record opened ("+x" typed), or the export
+    } rows[] = {
+        {"export", "frmOptions- frmDocument*", "export"},
+        {"document-minimise export", "frmOptions- frmDocument*", "export"},
+        {"document-maximise export", "frmOptions frmDocument+*", "export"},
+        {"export open", "frmOptions frmDocument*"},
+        {"export 2004 12", "frmOptions frmDocument*"},
+        {"editor-minimise open", "frmOptions frmDocument*"},
+        {"editor-maximise export open", "frmOptions frmDocument+*"},
+        {"exit", "main frmOptions frmDocument*", "record+x"},
+    };
+    const QString record = dataText(QStringLiteral("exportable.xml"));
+    const auto open = [](const char *file) {
+        frmMain().openSelectedFile(false, testData(QStringLiteral("document/") + QLatin1String(file)), false);
+    };
+    const std::map<QString, std::function<void()>> steps{
+        {"editor-minimise", [] { frmOptions().setChildState(Qt::WindowMinimized); }},
+        {"editor-maximise", [] { frmOptions().setChildState(Qt::WindowMaximized); }},
+        {"document-minimise", [] { doc().setChildState(Qt::WindowMinimized); }},
+        {"document-maximise", [] { doc().setChildState(Qt::WindowMaximized); }},
+        {"export",
+         [] {
+             frmOptions().setCategoryText(QStringLiteral("Asset Meta-Data(MD-XML1)"));
+             find<QPushButton>(&frmOptions(), QStringLiteral("cmbMakeXML"))->click();
+         }},
+        {"open", [&open] { open("exportable.xml"); }},
+        {"2004", [&] { // "Switch Modes?" answered Yes
+             dialogs.answer(Answer::Yes);
+             open("lom2004.xml");
+         }},
+        {"12", [&] {
+             dialogs.answer(Answer::Yes);
+             open("exportable.xml");
+         }},
+        {"exit", [this] {
+             QApplication::setActiveWindow(&frmMain());
+             box()->setFocus();
+             keyClick(box(), Qt::Key_End, Qt::ControlModifier);
+             typeText(box(), QStringLiteral("x"));
+             dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
+             dialogs.answer(Answer::No);  // "Save Changes?"
+             answerSavePrompt({QStringLiteral("cmdCancel")});
+             trigger("mnuFileExit");
+         }}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.steps);
+        startMain();
+        writeFile(QStringLiteral("settings.dat"), "showTipAtStartup.0\r\nshowGettingStarted.0\r\n"
+                                                  "showSelectMetadataCategory.0\r\nshowSaveOptions.1\r\n");
+        open("exportable.xml");
+        for (const QString &step : QString::fromLatin1(row.steps).split(u' ')) {
+            steps.at(step)();
+            processEvents();
+        }
+        EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+        ASSERT_TRUE(frmMainLoaded());
+        QStringList shown;
+        const QMdiArea *area = frmMain().mdiArea();
+        if (QByteArray(row.steps).contains("exit") && QApplication::activeWindow() == &frmMain() &&
+            area->activeSubWindow() &&
+            area->activeSubWindow()->isAncestorOf(QApplication::focusWidget()))
+            shown << QStringLiteral("main");
+        for (const QMdiSubWindow *sub : area->subWindowList())
+            if (!sub->isHidden())
+                shown << sub->widget()->objectName() + (sub->isMinimized() ? "-" : "") +
+                             (sub->isMaximized() ? "+" : "") + (sub == area->activeSubWindow() ? "*" : "");
+        EXPECT_EQ(shown.join(u' ').toStdString(), row.shown);
+        const QByteArray text(row.text);
+        if (text == "export")
+            EXPECT_TRUE(!frmOptions().xmlFile.isEmpty() &&
+                        doc().text() == QString(frmOptions().xmlFile).replace("\r\n", "\n"));
+        else
+            EXPECT_EQ(doc().text(), record + (text.endsWith("+x") ? "x" : ""));
+        dialogs.clear();
         unloadAll();
     }
 }
