@@ -16,16 +16,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 
 using namespace ts;
 using namespace ts::test;
@@ -304,16 +308,29 @@ TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
 // box wraps a long text (557 pixels) and only as tall as the text, in the middle of the screen. It scrolls only where
 // the text is taller than the room on the screen, the box then as tall as that room. With the tests' font, lines of
 // 75 characters fit the label; of 78 and 80 are wider than the label and narrower than the wrapping width; of 85
-// wider than both; of 130 and 140 about twice as wide.
+// wider than both; of 130 and 140 about twice as wide. A word wider than the box (a file's name, an address, a run
+// of one letter) breaks inside itself: every character shows, the box no wider; ordinary words wrap as they did.
+// A box exactly as tall as the room keeps its size; a text exactly as tall as the room beside the buttons shows
+// whole without a scroll bar (each measured first under the usual frame, then shown under a frame that leaves
+// exactly that room).
 TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
 {
     QtDialogs real;
     setDialogs(&real);
     const QString words =
         QStringLiteral("Lesson 12 (Unit 4, Biology): It is not a SCORM 1.2 metadata record. Nothing was written. ");
+    const QString name97 = QStringLiteral(
+        "Course_Module_01_Introduction_to_Workplace_Safety_and_Health_Regulations_imsmetadata_v2_final.xml");
+    const QString name205 = name97.left(93).repeated(3).left(201) + QStringLiteral(".xml");
+    QString address = QStringLiteral("https://lms.example.org/mod/scorm/player.php?a=12&scoid=");
+    address += QStringLiteral("Workplace_Safety_and_Health_Regulations_").repeated(10).left(400 - address.size());
+    enum class Exactly { No, AsTallAsTheRoom, AsTallAsTheRoomBesideTheButtons };
     struct Row {
         int lines, characters; // no lines: one paragraph
         Icon icon = Icon::None;
+        QString name = {}; // at the start of each line
+        QString last = {}; // a line after them
+        Exactly exactly = Exactly::No;
     };
     QList<Row> rows;
     for (int characters : {60, 70, 75, 78, 80, 85, 130, 140})
@@ -326,41 +343,113 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
     rows.append({0, 6000});
     // Beside an icon taller than a line, the text's row still sets the box's height.
     rows.append({0, 6000, Icon::Exclamation});
+    for (const QString &name : {name97, name205})
+        for (int lines : {1, 3, 20, 60})
+            rows.append({lines, 0, Icon::None, name});
+    rows.append({1, 0, Icon::None, address});
+    rows.append({0, 0, Icon::None, {}, QString(3000, u'Q')});
+    rows.append({60, 75, Icon::None, {}, QString(3000, u'Q')});
+    rows.append({20, 60, Icon::None, {}, {}, Exactly::AsTallAsTheRoom});
+    rows.append({30, 78, Icon::None, {}, {}, Exactly::AsTallAsTheRoomBesideTheButtons});
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     int scrolled = 0;
-    for (const auto &[lines, characters, icon] : rows) {
-        SCOPED_TRACE(QStringLiteral("%1 lines of %2 characters").arg(lines).arg(characters).toStdString());
-        onNextModal([&, lines = lines, characters = characters, icon = icon](QWidget *box) {
-            const QRect available = box->screen()->availableGeometry();
-            const QRect whole = box->geometry().marginsAdded(frameOrAllowance(box));
-            auto *ok = box->findChild<QPushButton *>();
-            EXPECT_TRUE(available.contains(whole)) << box->width() << "x" << box->height();
-            EXPECT_TRUE(available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
-            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            const auto *area = box->findChild<QScrollArea *>();
-            const bool inArea = area && area->isVisible();
-            EXPECT_NE(label->isVisible(), inArea);
-            // How tall the text is at the width it is shown at, and how tall the room it is shown in.
-            const QWidget *text = inArea ? area->widget() : label;
-            const int needs = text->heightForWidth(text->width());
-            const int shown = inArea ? area->viewport()->height() : label->height();
-            if (inArea && area->verticalScrollBar()->maximum() > 0) {
-                ++scrolled;
-                EXPECT_GT(needs, shown);
-                EXPECT_EQ(box->height(), roomOnScreen(box).height());
-            } else {
-                EXPECT_EQ(needs, shown);
+    for (const auto &[lines, characters, icon, name, last, exactly] : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 lines of %2 characters, a name of %3, a last line of %4")
+                         .arg(lines).arg(characters).arg(name.size()).arg(last.size()).toStdString());
+        const QString line = name.isEmpty() ? words.repeated(characters / words.size() + 1).left(characters)
+                                            : name + QStringLiteral(": It is not a SCORM 1.2 metadata record.");
+        QStringList texts(lines || characters ? std::max(lines, 1) : 0, line);
+        if (!last.isEmpty())
+            texts << last;
+        const QString message = texts.join(QLatin1Char('\r'));
+        // Measured under the usual frame: the size of the box, and of its text and of the rest of the box.
+        QSize size;
+        int textHeight = 0, rest = 0;
+        for (const bool measured : {false, true}) {
+            if (measured && exactly == Exactly::No)
+                break;
+            if (measured) {
+                const int room = exactly == Exactly::AsTallAsTheRoom ? size.height() : textHeight + rest;
+                const int border = decorationAllowance().width() / 2;
+                const QMargins frame(border, available.height() - border - room, border, border);
+                setWindowFrameSource([frame](const QWidget *) { return frame; });
             }
-            if (inArea) {
-                EXPECT_EQ(box->width(), icon == Icon::None ? 557 : 587);
-                EXPECT_LE((whole.center() - available.center()).manhattanLength(), 2);
-            }
-            // A text a little shorter than the screen, each of its lines wrapping in the label.
-            if (characters == 78 && lines >= 45 && lines <= 52)
-                EXPECT_TRUE(inArea);
-            ok->click();
-        });
-        const QString line = words.repeated(characters / words.size() + 1).left(characters);
-        EXPECT_EQ(msgBox(QStringList(std::max(lines, 1), line).join(QLatin1Char('\r')), Buttons::Ok, icon), Answer::Ok);
+            onNextModal([&, lines = lines, characters = characters, icon = icon, name = name, last = last,
+                         exactly = exactly](QWidget *box) {
+                const QRect whole = box->geometry().marginsAdded(frameOrAllowance(box));
+                auto *ok = box->findChild<QPushButton *>();
+                const auto answer = qScopeGuard([ok] { ok->click(); });
+                // A box that fits is placed as Qt places a dialog, knowing nothing of the frame tried here.
+                if (!measured || exactly != Exactly::AsTallAsTheRoom) {
+                    EXPECT_TRUE(available.contains(whole)) << box->width() << "x" << box->height();
+                }
+                EXPECT_TRUE(available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+                const auto *area = box->findChild<QScrollArea *>();
+                const bool inArea = area && area->isVisible();
+                // The one widget that shows the text: the box's label, a label in the scroll area or, where a word is
+                // wider than either, a text that breaks it.
+                QList<const QWidget *> shown;
+                for (const QWidget *widget : box->findChildren<QWidget *>()) {
+                    const auto *label = qobject_cast<const QLabel *>(widget);
+                    if (widget->isVisible() && (label ? !label->text().isEmpty() : widget->inherits("QTextEdit")))
+                        shown << widget;
+                }
+                ASSERT_EQ(shown.size(), 1);
+                const QWidget *text = shown.first();
+                EXPECT_EQ(inArea, area && area->widget() == text);
+                const auto *label = qobject_cast<const QLabel *>(text);
+                const auto *edit = qobject_cast<const QTextEdit *>(text);
+                EXPECT_EQ(label ? label->text() : edit->toPlainText(), QString(message).replace(u'\r', u'\n'));
+                // Ordinary words are shown in a label, as they were.
+                EXPECT_TRUE(label || !name.isEmpty() || !last.isEmpty());
+                // No narrower than its widest word (or line, where words break), within the box or, beside it, the
+                // scroll area.
+                const QWidget *within = inArea ? area->viewport() : box;
+                const int left = text->mapTo(within, QPoint()).x();
+                if (label) {
+                    EXPECT_GE(label->width(), label->minimumSizeHint().width());
+                } else {
+                    EXPECT_LE(edit->document()->idealWidth(), edit->viewport()->width());
+                    EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
+                }
+                EXPECT_TRUE(left >= 0 && left + text->width() <= within->width()) << left << "+" << text->width();
+                // How tall the text is at the width it is shown at, and how tall the room it is shown in.
+                const int needs = text->heightForWidth(text->width());
+                const int height = inArea ? area->viewport()->height() : text->height();
+                if (inArea && area->verticalScrollBar()->maximum() > 0) {
+                    ++scrolled;
+                    EXPECT_GT(needs, height);
+                    EXPECT_EQ(box->height(), roomOnScreen(box).height());
+                } else {
+                    EXPECT_EQ(needs, height);
+                }
+                if (inArea) {
+                    EXPECT_EQ(box->width(), icon == Icon::None ? 557 : 587);
+                    EXPECT_LE((whole.center() - available.center()).manhattanLength(), 2);
+                }
+                // A text a little shorter than the screen, each of its lines wrapping in the label.
+                if (characters == 78 && lines >= 45 && lines <= 52) {
+                    EXPECT_TRUE(inArea);
+                }
+                if (!measured) {
+                    size = box->size();
+                    if (inArea)
+                        std::tie(textHeight, rest) =
+                            std::pair(text->heightForWidth(area->width()), box->height() - area->height());
+                    else
+                        EXPECT_NE(exactly, Exactly::AsTallAsTheRoomBesideTheButtons);
+                } else if (exactly == Exactly::AsTallAsTheRoom) {
+                    EXPECT_EQ(box->size(), size);
+                    EXPECT_FALSE(inArea);
+                } else {
+                    EXPECT_TRUE(inArea);
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+                    EXPECT_EQ(area->height(), textHeight);
+                }
+            });
+            EXPECT_EQ(msgBox(message, Buttons::Ok, icon), Answer::Ok);
+            setWindowFrameSource({});
+        }
     }
     EXPECT_GT(scrolled, 0);
     setDialogs(&dialogs);

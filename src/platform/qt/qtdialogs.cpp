@@ -13,8 +13,13 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace ts {
 
@@ -88,12 +93,90 @@ void fitBoxCaption(QMessageBox &box)
                   grid->columnCount());
 }
 
+// Whether the label lays its text out as rich text.
+bool richText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The text of a box that holds a word wider than the box can be (a file's name or an address without a blank, a run
+// of one letter): a label breaks its lines only between words, and such a word reached past its edge. Shown as the
+// box's label shows it, selectable as it is, every other word wrapping as there, but a word too wide for a line
+// breaks inside itself. What the user copies from it is the text itself.
+class WrappingText : public QTextEdit {
+public:
+    explicit WrappingText(const QLabel *label)
+    {
+        setObjectName(QStringLiteral("boxWrappingText"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setReadOnly(true);
+        setFont(label->font());
+        setTextInteractionFlags(label->textInteractionFlags());
+        setFocusPolicy(label->focusPolicy());
+        setContentsMargins(label->contentsMargins());
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document()->setDocumentMargin(0);
+        // On the box, in its text's colour, as the label is.
+        viewport()->setAutoFillBackground(false);
+        QPalette colours = palette();
+        colours.setBrush(QPalette::Text, colours.windowText());
+        setPalette(colours);
+        if (richText(label))
+            setHtml(label->text());
+        else
+            setPlainText(label->text());
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        if (width != m_heightFor.first) {
+            // Laid out apart: the text shown keeps the width it is shown at.
+            const std::unique_ptr<QTextDocument> laid(document()->clone());
+            const QMargins margins = contentsMargins();
+            laid->setTextWidth(width - margins.left() - margins.right());
+            m_heightFor = {width, qCeil(laid->size().height()) + margins.top() + margins.bottom()};
+        }
+        return m_heightFor.second;
+    }
+
+    // Any width takes the text, a character on each line at the narrowest.
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        return {fontMetrics().maxWidth() + margins.left() + margins.right(),
+                fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
+    }
+
+    QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_heightFor.first = -1;
+        QTextEdit::changeEvent(event);
+    }
+
+private:
+    mutable std::pair<int, int> m_heightFor{-1, 0};
+};
+
 // A message box makes itself as tall as its text, and a long text (a run's report of many files, an opening's
 // notices) took it past the screen's edge, its buttons with it. The box wraps and sizes its text only as it is
 // shown, and how tall it then makes its label cannot be told before: so the box is judged once it has sized
 // itself, still before the window system shows it. One too tall for the room on the screen shows its text in a
 // scroll area instead, as wide as a box wraps a long text and no taller than the room on the screen leaves beside
-// the buttons, and opens whole on the screen. A box that fits is left as it sized itself.
+// the buttons, and opens whole on the screen. A box whose label is narrower than a word of its text (the box grows
+// no wider than its widest) shows its text, as wide, in a WrappingText. A box that fits is left as it sized itself.
+// The box's own label, hidden then, keeps the box's text.
 class ScreenFittingBox : public QMessageBox {
 public:
     ScreenFittingBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons, QWidget *over)
@@ -105,24 +188,83 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (height() <= roomOnScreen(this).height() || !scrollText())
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !label || label->text().isEmpty())
             return;
-        // The box sizes itself again around the scroll area, as it does whenever its layout changes.
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(this, &request);
+        QWidget *shown = label;
+        const bool cut = label->width() < label->minimumSizeHint().width();
+        if (cut) {
+            auto *text = new WrappingText(label);
+            text->setMinimumWidth(label->width());
+            shown = takePlace(grid, label, text);
+            sizeToLayout();
+        }
+        if (height() > roomOnScreen(this).height())
+            scrollText(grid, label, shown);
+        else if (!cut)
+            return;
         placeCentred(this, m_over);
         // Centred again once the window system has framed it.
         openCentred(this, m_over);
     }
 
 private:
-    bool scrollText()
+    // Puts `by` in the place of `shown` in the box's grid; returns it.
+    static QWidget *takePlace(QGridLayout *grid, QWidget *shown, QWidget *by)
     {
-        auto *grid = qobject_cast<QGridLayout *>(layout());
-        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (!grid || !label || label->text().isEmpty())
-            return false;
+        delete grid->replaceWidget(shown, by);
+        // The box's own label stays, hidden: it holds the box's text.
+        if (shown->objectName() == QLatin1String("qt_msgbox_label"))
+            shown->hide();
+        else
+            delete shown;
+        // The box is being shown: a widget it takes in now would be shown (and laid out) only later.
+        by->show();
+        grid->invalidate();
+        return by;
+    }
+
+    // The box sizes itself again around its layout, as it does whenever its layout changes.
+    void sizeToLayout()
+    {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+    }
+
+    void scrollText(QGridLayout *grid, const QLabel *label, QWidget *shown)
+    {
         const QSize room = roomOnScreen(this);
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        // A box wraps a long text at half the screen, at most 500 pixels; the scroll bar stands beside it.
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        const int width = std::min(room.width() / 2, 500) + bar;
+        QWidget *text = scrollingLabel(label);
+        // A word wider than the room beside the scroll bar would reach past the scroll area's edge.
+        if (text->minimumSizeHint().width() > width - bar) {
+            delete text;
+            text = new WrappingText(label);
+        }
+        scroll->setWidget(text);
+        // As tall as the room while the rest of the box is measured: then the text's row, not the icon beside it,
+        // sets the box's height.
+        scroll->setFixedSize(width, room.height());
+        takePlace(grid, shown, scroll);
+        const int left = std::max(room.height() - (grid->totalMinimumSize().height() - room.height()),
+                                  text->fontMetrics().lineSpacing() * 3);
+        // Wrapped wider than in the label, the text may fit the room after all: it then shows whole, as tall as it
+        // is, without a scroll bar (which would wrap it narrower, and taller).
+        const int whole = text->heightForWidth(width);
+        scroll->setVerticalScrollBarPolicy(whole <= left ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        scroll->setFixedHeight(std::min(whole, left));
+        sizeToLayout();
+    }
+
+    static QLabel *scrollingLabel(const QLabel *label)
+    {
         auto *text = new QLabel(label->text());
         text->setObjectName(QStringLiteral("boxScrollingText"));
         text->setFont(label->font());
@@ -132,30 +274,7 @@ private:
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setContentsMargins(label->contentsMargins());
         text->setWordWrap(true);
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(text);
-        // A box wraps a long text at half the screen, at most 500 pixels; the scroll bar stands beside it.
-        const int width = std::min(room.width() / 2, 500) +
-                          scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-        // As tall as the room while the rest of the box is measured: then the text's row, not the icon beside it,
-        // sets the box's height.
-        scroll->setFixedSize(width, room.height());
-        delete grid->replaceWidget(label, scroll);
-        label->hide();
-        // The box is being shown: a widget it takes in now would be shown (and laid out) only later.
-        scroll->show();
-        grid->invalidate();
-        const int left = std::max(room.height() - (grid->totalMinimumSize().height() - room.height()),
-                                  text->fontMetrics().lineSpacing() * 3);
-        // Wrapped wider than in the label, the text may fit the room after all: it then shows whole, as tall as it
-        // is, without a scroll bar (which would wrap it narrower, and taller).
-        const int whole = text->heightForWidth(width);
-        scroll->setVerticalScrollBarPolicy(whole <= left ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-        scroll->setFixedHeight(std::min(whole, left));
-        return true;
+        return text;
     }
 
     QWidget *m_over;
