@@ -33,6 +33,10 @@ struct LeftOut {
 // namespace)"). Nothing is named when the output lists no ids that fit the source (a stylesheet without
 // marks). The root's own text is named as that text whatever else it holds ("lom/#text").
 //
+// Of a vocabulary of the record whose value is empty (its namespaces are listed by "lomshift-vocabularies"),
+// its parts (its <vocabulary>, source, value and their strings) hold nothing to carry over; what else it holds
+// is named.
+//
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the
 // source's value; or the id, "source" and the source's vocabulary source; "?>" written "?", tab, ">"): each
