@@ -390,6 +390,7 @@
         </xsl:when>
         <xsl:otherwise>
           <identifier>
+            <xsl:call-template name="lom.held"/>
             <xsl:for-each select="$kids[translate(local-name(), 'CATLOG', 'catlog') = 'catalog'][1]">
               <catalog><xsl:call-template name="lom.from"/><xsl:value-of select="normalize-space(.)"/></catalog>
             </xsl:for-each>
@@ -456,6 +457,19 @@
     <xsl:param name="nodes" select="."/>
     <xsl:if test="$nodes">
       <xsl:processing-instruction name="lomshift-from">
+        <xsl:for-each select="$nodes"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
+      </xsl:processing-instruction>
+    </xsl:if>
+  </xsl:template>
+
+  <!-- A mark of the source elements that the output holds an element for, though not by that what they hold
+       (by default the context node): "lomshift-held", naming them by their generate-id(). lomshift names the
+       text of their own as that text, and each element inside them that nothing carries over, never the
+       element itself. -->
+  <xsl:template name="lom.held">
+    <xsl:param name="nodes" select="."/>
+    <xsl:if test="$nodes">
+      <xsl:processing-instruction name="lomshift-held">
         <xsl:for-each select="$nodes"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
       </xsl:processing-instruction>
     </xsl:if>

@@ -22,6 +22,7 @@ struct Element {
     bool anyText = false;  // text anywhere in its subtree
     bool anyMark = false;  // a mark on it or on an element inside it
     bool marked = false;
+    bool held = false;     // the output holds the element itself, not by that what it holds
 };
 
 bool isTextNode(const xmlNode *node) { return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE; }
@@ -343,7 +344,7 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
     const QList<QStringList> taken =
         converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
                                     QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced"),
-                                    QStringLiteral("lomshift-strings")});
+                                    QStringLiteral("lomshift-strings"), QStringLiteral("lomshift-held")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
@@ -358,17 +359,21 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
             index.insert(id, count++);
     if (count != elements.size())
         return {};
-    for (const QString &marks : taken.at(1)) {
-        for (const QStringView mark : QStringTokenizer(marks, QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const auto found = index.constFind(mark);
-            if (found != index.constEnd())
-                elements[*found].marked = true;
+    for (const auto &[marks, flag] :
+         {std::pair(&taken.at(1), &Element::marked), std::pair(&taken.at(5), &Element::held)}) {
+        for (const QString &ids : *marks) {
+            for (const QStringView id : QStringTokenizer(ids, QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const auto found = index.constFind(id);
+                if (found != index.constEnd())
+                    elements[*found].*flag = true;
+            }
         }
     }
-    // A mark counts for every element around the one it names.
+    // A mark counts for every element around the one it names. An element the output holds, though not what
+    // it holds, counts as marked too: its own text is named as that text, and its elements one by one.
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         Element &e = elements[i];
-        e.anyMark = e.marked;
+        e.anyMark = e.marked || e.held;
         for (qsizetype child = i + 1; child < e.end && !e.anyMark; child = elements.at(child).end)
             e.anyMark = elements.at(child).anyMark;
     }
