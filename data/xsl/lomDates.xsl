@@ -21,6 +21,7 @@
     <xsl:variable name="descriptions" select="$kids[translate(local-name(), 'DESCRIPTON', 'descripton') = 'description']"/>
     <xsl:if test="$text != '' or $descriptions">
       <date>
+        <xsl:call-template name="lom.held"><xsl:with-param name="nodes" select="$node[1]"/></xsl:call-template>
         <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$dateTime[$text != '']"/></xsl:call-template>
         <xsl:if test="$value != ''"><dateTime><xsl:value-of select="$value"/></dateTime></xsl:if>
         <xsl:if test="$descriptions or ($text != '' and $value = '')">

@@ -31,6 +31,7 @@
     <xsl:variable name="own" select="$generals[namespace-uri() = namespace-uri($record)]"/>
     <xsl:variable name="ns" select="namespace-uri($own[1] | $generals[not($own)][1])"/>
     <xsl:variable name="md" select="$all[not($generals) or namespace-uri() = $ns]"/>
+    <xsl:call-template name="lom.held"><xsl:with-param name="nodes" select="$record"/></xsl:call-template>
     <xsl:call-template name="lom.general">
       <xsl:with-param name="src" select="$md[translate(local-name(), 'GENRAL', 'genral') = 'general']"/>
     </xsl:call-template>
@@ -68,6 +69,7 @@
     <xsl:param name="src"/>
     <xsl:variable name="k" select="$src/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
     <general>
+      <xsl:call-template name="lom.held"><xsl:with-param name="nodes" select="$src"/></xsl:call-template>
       <title>
         <xsl:call-template name="lom.strings">
           <xsl:with-param name="src" select="$k[translate(local-name(), 'TILE', 'tile') = 'title']"/>
@@ -137,6 +139,7 @@
     <xsl:param name="otherRole"/>
     <xsl:variable name="k" select="*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
     <contribute>
+      <xsl:call-template name="lom.held"/>
       <xsl:call-template name="lom.vocab">
         <xsl:with-param name="node" select="$k[translate(local-name(), 'ROLE', 'role') = 'role']"/>
         <xsl:with-param name="name" select="'role'"/>
@@ -169,6 +172,7 @@
       </xsl:for-each>
     </xsl:variable>
     <metaMetadata>
+      <xsl:call-template name="lom.held"><xsl:with-param name="nodes" select="$src"/></xsl:call-template>
       <xsl:call-template name="lom.identifiers">
         <xsl:with-param name="src" select="$k[translate(local-name(), 'IDENTFR', 'identfr') = 'identifier' or translate(local-name(), 'CATLOGENRY', 'catlogenry') = 'catalogentry']"/>
       </xsl:call-template>
@@ -416,6 +420,7 @@
       </xsl:call-template>
       <xsl:if test="$resource">
         <resource>
+          <xsl:call-template name="lom.held"><xsl:with-param name="nodes" select="$resource"/></xsl:call-template>
           <xsl:call-template name="lom.identifiers">
             <xsl:with-param name="src" select="$r[translate(local-name(), 'IDENTFR', 'identfr') = 'identifier' or translate(local-name(), 'CATLOGENRY', 'catlogenry') = 'catalogentry']"/>
           </xsl:call-template>
@@ -467,6 +472,7 @@
       <xsl:for-each select="$k[translate(local-name(), 'TAXONPH', 'taxonph') = 'taxonpath']">
         <xsl:variable name="p" select="*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
         <taxonPath>
+          <xsl:call-template name="lom.held"/>
           <xsl:call-template name="lom.langString">
             <xsl:with-param name="src" select="$p[translate(local-name(), 'SOURCE', 'source') = 'source'][1]"/>
             <xsl:with-param name="name" select="'source'"/>
@@ -474,6 +480,7 @@
           <xsl:for-each select=".//*[translate(local-name(), 'TAXON', 'taxon') = 'taxon'][contains($md.ns, concat('|', namespace-uri(), '|'))]">
             <xsl:variable name="t" select="*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
             <taxon>
+              <xsl:call-template name="lom.held"/>
               <xsl:for-each select="$t[translate(local-name(), 'ID', 'id') = 'id'][1]">
                 <id><xsl:call-template name="lom.from"/><xsl:value-of select="normalize-space(.)"/></id>
               </xsl:for-each>

@@ -239,20 +239,24 @@
         select="starts-with($sourceKey, 'lomv') or $sourceKey = 'lom' or contains($sourceKey, 'ieeelom')"/>
     <!-- The vocabulary of a LOM profile ("LOM-ESv1.0"), not LOM's own. -->
     <xsl:variable name="profile" select="$lom.keepForeign and contains($sourceKey, 'lom') and not($lomSource)"/>
-    <!-- What the output carries of the element: all of it but text that stands beside the elements it holds (a
-         slip before or after a value's string), from which no part is read. Where there is such text, the
-         elements around it are left unmarked, for lomshift to name it. A source or value none of whose strings
-         holds text is read whole (lom.text), with any such text in it. -->
+    <!-- What the output carries of the element: the parts read (lom.vocabPart), and no more. The source's first
+         string with text and the value's strings with text (those after the first are named as strings,
+         lom.valueStrings); a source or value none of whose strings holds text whole, as lom.text reads it; the
+         element, or its <vocabulary>, whole where it holds no element and its text is the value. All else it
+         holds (a second value or string of the source, an element of another namespace, text beside the parts)
+         is left unmarked, for lomshift to name. -->
     <xsl:variable name="wrapper"
         select="$node[1]/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
-    <xsl:variable name="parts" select="($wrapper | $node[1][not($wrapper)])/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
-    <xsl:variable name="readWhole"
-        select="($parts[translate(local-name(), $uc, $lc) = 'source'][1] | $parts[translate(local-name(), $uc, $lc) = 'value'][1])
-                [not(*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != ''])]"/>
-    <xsl:variable name="slips"
-        select="$node[1]/descendant-or-self::*[* and text()[normalize-space()]][not(ancestor-or-self::*[count(. | $readWhole) = count($readWhole)])]"/>
+    <xsl:variable name="v" select="$wrapper | $node[1][not($wrapper)]"/>
+    <xsl:variable name="parts" select="$v/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
+    <xsl:variable name="sourcePart" select="$parts[translate(local-name(), $uc, $lc) = 'source'][1]"/>
+    <xsl:variable name="valuePart" select="$parts[translate(local-name(), $uc, $lc) = 'value'][1]"/>
+    <xsl:variable name="strings"
+        select="($sourcePart | $valuePart)/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <xsl:variable name="sourceStrings" select="$strings[count(.. | $sourcePart) = count($sourcePart)]"/>
     <xsl:variable name="carried"
-        select="$node[1][not($slips)] | $node[1][$slips]/descendant-or-self::*[not(descendant-or-self::*[count(. | $slips) = count($slips)])]"/>
+        select="$v[not(*)] | ($sourcePart | $valuePart)[not(*[count(. | $strings) = count($strings)])]
+                | $sourceStrings[1] | $strings[count(.. | $valuePart) = count($valuePart)]"/>
     <xsl:choose>
       <xsl:when test="$raw = ''"/>
       <xsl:when test="$own and string-length($listed) = 0">
@@ -386,6 +390,7 @@
         </xsl:when>
         <xsl:otherwise>
           <identifier>
+            <xsl:call-template name="lom.held"/>
             <xsl:for-each select="$kids[translate(local-name(), 'CATLOG', 'catlog') = 'catalog'][1]">
               <catalog><xsl:call-template name="lom.from"/><xsl:value-of select="normalize-space(.)"/></catalog>
             </xsl:for-each>
@@ -457,6 +462,19 @@
     </xsl:if>
   </xsl:template>
 
+  <!-- A mark of the source elements that the output holds an element for, though not by that what they hold
+       (by default the context node): "lomshift-held", naming them by their generate-id(). lomshift names the
+       text of their own as that text, and each element inside them that nothing carries over, never the
+       element itself. -->
+  <xsl:template name="lom.held">
+    <xsl:param name="nodes" select="."/>
+    <xsl:if test="$nodes">
+      <xsl:processing-instruction name="lomshift-held">
+        <xsl:for-each select="$nodes"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
+      </xsl:processing-instruction>
+    </xsl:if>
+  </xsl:template>
+
   <!-- A mark of a value that the output holds in place of the source's: "lomshift-replaced", the id of the
        source's vocabulary element $node and $text ("value", the value written, "|" and the source's value; or
        "source" and the source's vocabulary source). The values hold no tab (they are normalized), so "?>",
@@ -485,8 +503,8 @@
 
   <!-- After the converted document: the ids of every element of the source in document order
        ("lomshift-ids"), by which lomshift finds the elements the marks name, and the namespaces read as IMS
-       Meta-Data 1.2 ("lomshift-vocabularies", as $md.ns lists them), in which lomshift counts a vocabulary
-       whose value is empty as carried over: a source without a value holds nothing to carry over. -->
+       Meta-Data 1.2 ("lomshift-vocabularies", as $md.ns lists them), in which lomshift counts the parts of a
+       vocabulary whose value is empty as carried over: a source without a value holds nothing to carry over. -->
   <xsl:template name="lom.sourceIds">
     <xsl:processing-instruction name="lomshift-ids">
       <xsl:for-each select="//*"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>

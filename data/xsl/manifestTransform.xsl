@@ -129,6 +129,7 @@
   <xsl:template name="cp.subManifest">
     <manifest>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|version|'"/></xsl:call-template>
+      <xsl:call-template name="lom.held"/>
       <xsl:call-template name="cp.manifestContent"/>
     </manifest>
   </xsl:template>
@@ -141,6 +142,7 @@
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <metadata>
       <xsl:call-template name="cp.attributes"/>
+      <xsl:call-template name="lom.held"/>
       <!-- The package's schema and its version are those of SCORM 2004 now. -->
       <xsl:call-template name="lom.from">
         <xsl:with-param name="nodes" select="$k[local-name() = 'schema' or local-name() = 'schemaversion']"/>
@@ -174,6 +176,7 @@
   <xsl:template name="cp.organizations">
     <organizations>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|default|'"/></xsl:call-template>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'organization']">
         <xsl:call-template name="cp.organization"/>
       </xsl:for-each>
@@ -185,6 +188,7 @@
     <xsl:variable name="k" select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))]"/>
     <organization>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|structure|'"/></xsl:call-template>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="$k[local-name() = 'title'][1]"><xsl:call-template name="cp.title"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'item']"><xsl:call-template name="cp.item"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
@@ -201,6 +205,7 @@
                                  normalize-space(substring-after($adl[local-name() = 'timelimitaction'][1], ','))), $uc, $lc)"/>
     <item>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|identifier|identifierref|isvisible|parameters|'"/></xsl:call-template>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="$k[local-name() = 'title'][1]"><xsl:call-template name="cp.title"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'item']"><xsl:call-template name="cp.item"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
@@ -259,6 +264,7 @@
   <xsl:template name="cp.resources">
     <resources>
       <xsl:call-template name="cp.attributes"/>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'resource']">
         <xsl:call-template name="cp.resource"/>
       </xsl:for-each>
@@ -278,6 +284,7 @@
           <xsl:otherwise>asset</xsl:otherwise>
         </xsl:choose>
       </xsl:attribute>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="$k[local-name() = 'metadata'][1]"><xsl:call-template name="cp.metadata"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'file']"><xsl:call-template name="cp.file"/></xsl:for-each>
       <xsl:for-each select="$k[local-name() = 'dependency']"><xsl:call-template name="cp.dependency"/></xsl:for-each>
@@ -288,6 +295,7 @@
   <xsl:template name="cp.file">
     <file>
       <xsl:call-template name="cp.attributes"><xsl:with-param name="names" select="'|href|'"/></xsl:call-template>
+      <xsl:call-template name="lom.held"/>
       <xsl:for-each select="*[contains($cp.ns, concat('|', namespace-uri(), '|'))][local-name() = 'metadata'][1]">
         <xsl:call-template name="cp.metadata"/>
       </xsl:for-each>
@@ -299,6 +307,7 @@
   <xsl:template name="cp.dependency">
     <dependency>
       <xsl:copy-of select="@identifierref"/>
+      <xsl:call-template name="lom.held"/>
     </dependency>
   </xsl:template>
 

@@ -20,9 +20,9 @@ struct Element {
     qsizetype end = 0;     // one past the last element of its subtree
     bool ownText = false;  // text of its own, not only of the elements inside it
     bool anyText = false;  // text anywhere in its subtree
-    bool anyStray = false; // text of its own beside elements, in it or in an element inside it
     bool anyMark = false;  // a mark on it or on an element inside it
     bool marked = false;
+    bool held = false;     // the output holds the element itself, not by that what it holds
 };
 
 bool isTextNode(const xmlNode *node) { return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE; }
@@ -63,10 +63,16 @@ bool named(const xmlNode *node, const char *lowerCaseName)
     return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST lowerCaseName) == 0;
 }
 
+// Whether the element is of a namespace read as the record's, listed as "|ns1|ns2|", "||" standing for none.
+bool inNamespaces(const xmlNode *element, const QByteArray &namespaces)
+{
+    const QByteArray ns = element->ns && element->ns->href ? reinterpret_cast<const char *>(element->ns->href) : "";
+    return namespaces.contains('|' + ns + '|');
+}
+
 // A vocabulary of the record whose value is empty (it has a value or a vocabulary element, any case, and
 // none of its values, nor of the values inside its vocabulary elements, holds text): a source without a
-// value holds nothing to carry over. The namespaces read as the record's are listed as "|ns1|ns2|", "||"
-// standing for no namespace.
+// value holds nothing to carry over.
 bool isVocabularyWithoutValue(const xmlNode *element, const QByteArray &namespaces)
 {
     if (namespaces.isEmpty())
@@ -84,10 +90,50 @@ bool isVocabularyWithoutValue(const xmlNode *element, const QByteArray &namespac
                     return false;
         }
     }
-    if (!vocabulary)
+    return vocabulary && inNamespaces(element, namespaces);
+}
+
+// The parts of a vocabulary as the stylesheets read them: its <vocabulary>, its source and value (in it or in
+// its <vocabulary>), their strings; anything else is none.
+enum class Part { Vocabulary, Wrapper, SourceOrValue, String, None };
+
+Part partOf(const xmlNode *element, Part around, const QByteArray &namespaces)
+{
+    if (!inNamespaces(element, namespaces))
+        return Part::None;
+    if ((around == Part::Vocabulary || around == Part::Wrapper) &&
+        (named(element, "source") || named(element, "value")))
+        return Part::SourceOrValue;
+    if (around == Part::Vocabulary && named(element, "vocabulary"))
+        return Part::Wrapper;
+    if (around == Part::SourceOrValue && (named(element, "langstring") || named(element, "string")))
+        return Part::String;
+    return Part::None;
+}
+
+// Marks the part of a vocabulary without a value, or what of it holds nothing to carry over, and answers
+// whether that is all of it: a string is; so is a source or value none of whose strings holds text, which
+// would be read whole; any other part is where it holds no text of its own beside its elements and all its
+// elements that hold text are. An element that is no part (one of another namespace, or of another name)
+// and text beside a part's elements are left unmarked, to be named.
+bool markParts(QList<Element> &out, qsizetype at, Part part, const QByteArray &namespaces)
+{
+    if (part == Part::None)
         return false;
-    const QByteArray ns = element->ns && element->ns->href ? reinterpret_cast<const char *>(element->ns->href) : "";
-    return namespaces.contains('|' + ns + '|');
+    bool whole = part == Part::String;
+    if (part == Part::SourceOrValue) {
+        whole = true;
+        for (const xmlNode *c = out.at(at).node->children; c && whole; c = c->next)
+            whole = partOf(c, part, namespaces) != Part::String || !holdsXmlText(c);
+    }
+    const qsizetype end = out.at(at).end;
+    bool all = whole || !out.at(at).ownText || end == at + 1;
+    for (qsizetype child = at + 1; !whole && child < end; child = out.at(child).end) {
+        const bool marked = markParts(out, child, partOf(out.at(child).node, part, namespaces), namespaces);
+        all = all && (marked || !out.at(child).anyText);
+    }
+    out[at].marked = out.at(at).marked || all;
+    return all;
 }
 
 // Lists the element and the elements inside it in document order.
@@ -98,15 +144,11 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<co
     out.append({node});
     bool ownText = false;
     bool anyText = false;
-    bool elements = false;
-    bool anyStray = false;
     for (xmlNodePtr child = node->children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE) {
             const qsizetype childAt = out.size();
             list(child, vocabularyNamespaces, namedElsewhere, out);
-            elements = true;
             anyText = anyText || out[childAt].anyText;
-            anyStray = anyStray || out[childAt].anyStray;
         } else if (!ownText && isTextNode(child)) {
             ownText = holdsText(child->content);
         }
@@ -115,17 +157,9 @@ void list(xmlNodePtr node, const QByteArray &vocabularyNamespaces, const QSet<co
     e.end = out.size();
     e.ownText = ownText;
     e.anyText = anyText || ownText;
-    e.anyStray = anyStray || (ownText && elements);
     e.marked = namedElsewhere.contains(node);
-    if (e.marked || !isVocabularyWithoutValue(node, vocabularyNamespaces))
-        return;
-    // Of a vocabulary without a value, all but text beside its elements holds nothing to carry over: such text
-    // (a slip beside its source, or beside a source's string) is named.
-    for (qsizetype i = at; i < e.end;) {
-        Element &inside = out[i];
-        inside.marked = inside.marked || !inside.anyStray;
-        i = inside.anyStray ? i + 1 : inside.end;
-    }
+    if (!e.marked && isVocabularyWithoutValue(node, vocabularyNamespaces))
+        markParts(out, at, Part::Vocabulary, vocabularyNamespaces);
 }
 
 // The names of the source's elements as a report writes them: as the source writes them, with their prefix,
@@ -310,7 +344,7 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
     const QList<QStringList> taken =
         converted.takeInstructions({QStringLiteral("lomshift-ids"), QStringLiteral("lomshift-from"),
                                     QStringLiteral("lomshift-vocabularies"), QStringLiteral("lomshift-replaced"),
-                                    QStringLiteral("lomshift-strings")});
+                                    QStringLiteral("lomshift-strings"), QStringLiteral("lomshift-held")});
     const XmlNode root = source.documentElement();
     if (root.isNull())
         return {};
@@ -325,17 +359,21 @@ LeftOut takeLeftOut(XmlDocument &converted, const XmlDocument &source, const QSe
             index.insert(id, count++);
     if (count != elements.size())
         return {};
-    for (const QString &marks : taken.at(1)) {
-        for (const QStringView mark : QStringTokenizer(marks, QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const auto found = index.constFind(mark);
-            if (found != index.constEnd())
-                elements[*found].marked = true;
+    for (const auto &[marks, flag] :
+         {std::pair(&taken.at(1), &Element::marked), std::pair(&taken.at(5), &Element::held)}) {
+        for (const QString &ids : *marks) {
+            for (const QStringView id : QStringTokenizer(ids, QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const auto found = index.constFind(id);
+                if (found != index.constEnd())
+                    elements[*found].*flag = true;
+            }
         }
     }
-    // A mark counts for every element around the one it names.
+    // A mark counts for every element around the one it names. An element the output holds, though not what
+    // it holds, counts as marked too: its own text is named as that text, and its elements one by one.
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         Element &e = elements[i];
-        e.anyMark = e.marked;
+        e.anyMark = e.marked || e.held;
         for (qsizetype child = i + 1; child < e.end && !e.anyMark; child = elements.at(child).end)
             e.anyMark = elements.at(child).anyMark;
     }

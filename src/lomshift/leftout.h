@@ -31,7 +31,13 @@ struct LeftOut {
 // not as the element, which the output holds. A name written alike for elements of different namespaces
 // side by side, which the user could not tell apart, is followed by the namespace ("general (no
 // namespace)"). Nothing is named when the output lists no ids that fit the source (a stylesheet without
-// marks). The root's own text is named as that text whatever else it holds ("lom/#text").
+// marks). The root's own text is named as that text whatever else it holds ("lom/#text"), and so is the own
+// text of an element the stylesheets mark as held ("lomshift-held": the output holds the element, though not
+// by that what it holds, such as a manifest's <resources>), whose elements are named one by one.
+//
+// Of a vocabulary of the record whose value is empty (its namespaces are listed by "lomshift-vocabularies"),
+// its parts (its <vocabulary>, source, value and their strings) hold nothing to carry over; what else it holds
+// is named.
 //
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the

@@ -558,6 +558,68 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          u"<lom xmlns='%1'>%2%3</lom>"_s.arg(
              md, cells, resourceType.arg(u"MyVocab"_s, u"v<langstring xml:lang='x-none'></langstring>"_s)),
          head + body + resourceType2004.arg(u"MyVocab"_s, u"v"_s) + u"</lom>"_s, {}},
+        // A vocabulary carries its source's first string and its value's strings, no more: a second value, a
+        // source's second string, an element of another namespace in it, with a value or without, are named where
+        // they stand; an element beside a record's empty value is no vocabulary's.
+        {"Metadata",
+         u"<lom xmlns='%1' xmlns:o='urn:o'><general>%2%3</general><lifecycle>%4</lifecycle><educational>%5%6"
+         "</educational></lom>"_s.arg(
+             md, title,
+             pair.arg(u"structure"_s, u"LOMv1.0"_s, u"Hierarchical"_s)
+                 .replace(u"</structure>"_s, u"<value><langstring>Linear</langstring></value></structure>"_s),
+             pair.arg(u"status"_s, u"LOMv1.0"_s, u"Final"_s)
+                 .replace(u"</source>"_s, u"<langstring>MyVocab</langstring></source>"_s),
+             pair.arg(u"interactivitytype"_s, u"LOMv1.0"_s, u"Active"_s)
+                 .replace(u"</interactivitytype>"_s, u"<o:note>n</o:note></interactivitytype>"_s),
+             pair.arg(u"difficulty"_s, u"LOMv1.0"_s, QString())
+                 .replace(u"</difficulty>"_s, u"<o:note>n</o:note></difficulty>"_s)),
+         head + u"<general><title><string>Cells</string></title>%1</general><lifeCycle>%2</lifeCycle>"_s.arg(
+                    lomVocab.arg(u"structure"_s, u"hierarchical"_s), lomVocab.arg(u"status"_s, u"final"_s)) +
+             marks + u"</metaMetadata><educational>%1</educational></lom>"_s.arg(
+                         lomVocab.arg(u"interactivityType"_s, u"active"_s)),
+         problems + u"converted, but left out: general/structure/value, lifecycle/status/source/langstring, "
+                    "educational/interactivitytype/o:note, educational/difficulty/o:note"_s},
+        {"Metadata", u"<lom xmlns='%1'><general>%2<value/><foo>kept nowhere</foo></general></lom>"_s.arg(md, title),
+         lomCells, problems + u"converted, but left out: general/foo"_s},
+        // So are a value beside a <vocabulary>, a role's second value and a purpose's second <vocabulary>; a
+        // vocabulary, or its <vocabulary>, that holds its value's text alone is carried whole.
+        {"Metadata",
+         u"<lom xmlns='%1'><general>%2<structure><vocabulary>Linear</vocabulary></structure><aggregationlevel>2"
+         "</aggregationlevel></general><lifecycle>%3<contribute>%4</contribute></lifecycle><classification>%5"
+         "</classification></lom>"_s.arg(
+             md, title,
+             vocab.arg(u"status"_s, u"Final"_s)
+                 .replace(u"</status>"_s, u"<value><langstring>Draft</langstring></value></status>"_s),
+             pair.arg(u"role"_s, u"LOMv1.0"_s, u"Author"_s)
+                 .replace(u"</role>"_s, u"<value><langstring>Editor</langstring></value></role>"_s),
+             vocab.arg(u"purpose"_s, u"Idea"_s)
+                 .replace(u"</purpose>"_s, vocab.arg(u"purpose"_s, u"Discipline"_s).remove(u"<purpose>"_s))),
+         head + u"<general><title><string>Cells</string></title>%1%2</general><lifeCycle>%3<contribute>%4"
+                "</contribute></lifeCycle>"_s.arg(lomVocab.arg(u"structure"_s, u"linear"_s),
+                                                  lomVocab.arg(u"aggregationLevel"_s, u"2"_s),
+                                                  lomVocab.arg(u"status"_s, u"final"_s),
+                                                  lomVocab.arg(u"role"_s, u"author"_s)) +
+             marks + u"</metaMetadata><classification>%1</classification></lom>"_s.arg(
+                         lomVocab.arg(u"purpose"_s, u"idea"_s)),
+         problems + u"converted, but left out: lifecycle/status/value, lifecycle/contribute/role/value, "
+                    "classification/purpose/vocabulary"_s},
+        // Stray text alone in an element the output holds all the same (a general, a contribution, an identifier
+        // of a catalog entry, a date of a description, a related resource, a taxon path and its taxon) is named
+        // as that text, not as the element.
+        {"Metadata",
+         u"<lom xmlns='%1'><general>v<catalogentry>v</catalogentry></general><metametadata><contribute>v</contribute>"
+         "</metametadata><lifecycle><version><langstring>1</langstring></version><contribute>v<date><description/>v"
+         "</date></contribute></lifecycle><relation>%2<resource>v</resource></relation><classification><taxonpath>v"
+         "<taxon>v</taxon></taxonpath><description><langstring>d</langstring></description></classification></lom>"_s
+             .arg(md, pair.arg(u"kind"_s, u"LOMv1.0"_s, u"IsPartOf"_s)),
+         head + u"<general><title/><identifier/></general><lifeCycle><version><string>1</string></version><contribute>"
+                "<date><description/></date></contribute></lifeCycle><metaMetadata><contribute/><metadataSchema>"
+                "LOMv1.0</metadataSchema><metadataSchema>SCORM_CAM_v1.3</metadataSchema></metaMetadata><relation>%1"
+                "<resource/></relation><classification><taxonPath><taxon/></taxonPath><description><string>d</string>"
+                "</description></classification></lom>"_s.arg(lomVocab.arg(u"kind"_s, u"ispartof"_s)),
+         problems + u"converted, but left out: general/#text, general/catalogentry/#text, "
+                    "metametadata/contribute/#text, lifecycle/contribute/#text, lifecycle/contribute/date/#text, "
+                    "relation/resource/#text, classification/taxonpath/#text, classification/taxonpath/taxon/#text"_s},
         // Two elements of one name left out at the top are named once.
         {"Metadata", u"<lom xmlns='%1'>%2<foo>a</foo><foo>b</foo></lom>"_s.arg(md, cells), lomCells,
          problems + u"converted, but left out: foo"_s},
@@ -610,6 +672,26 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                           "<resources/></manifest><manifest identifier=\"S2\"><organizations/><resources/>"
                           "</manifest>"_s),
          {}},
+        // Stray text alone in a part of a manifest that the output holds all the same is named as that text, not
+        // as the part; an element of the package's namespace that it does not hold, as that element.
+        {"Manifest",
+         manifest12.arg(u"<metadata>v</metadata><organizations>v<organization identifier='O'>v<item identifier='I'>v"
+                        "</item></organization></organizations><resources>v<resource identifier='R' type='webcontent' "
+                        "href='a.html'>v<file href='a.html'>v</file><dependency identifierref='S'>v</dependency>"
+                        "</resource><foo>kept nowhere</foo></resources><manifest identifier='S'>v</manifest>"_s),
+         manifest2004.arg(u"<organizations><organization identifier=\"O\"><item identifier=\"I\"/></organization>"
+                          "</organizations><resources><resource identifier=\"R\" type=\"webcontent\" href=\"a.html\" "
+                          "adlcp:scormType=\"asset\"><file href=\"a.html\"/><dependency identifierref=\"S\"/>"
+                          "</resource></resources><manifest identifier=\"S\"><organizations/><resources/>"
+                          "</manifest>"_s),
+         problems + u"converted, but left out: metadata/#text, organizations/#text, organizations/organization/#text, "
+                    "organizations/organization/item/#text, resources/#text, resources/resource/#text, "
+                    "resources/resource/file/#text, resources/resource/dependency/#text, resources/foo, "
+                    "manifest/#text"_s},
+        {"Manifest", manifest12.arg(u"<metadata><lom xmlns='%1'>v<general/></lom></metadata>"_s.arg(md)),
+         manifestHead.arg(lomXsd) + u"<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title/></general>"_s +
+             marks + u"</metaMetadata></lom></metadata><organizations/><resources/></manifest>"_s,
+         problems + u"converted, but left out: metadata/lom/#text"_s},
     };
     const auto lomLoose = ts::test::schema::referenceJudge(u"schemas/scorm2004_4ed/lomLoose.xsd"_s);
     QDir().mkpath(p("out"));
