@@ -122,7 +122,8 @@ bool markParts(QList<Element> &out, qsizetype at, Part part, const QByteArray &n
         return false;
     bool whole = part == Part::String;
     if (part == Part::SourceOrValue) {
-        whole = true;
+        // Nothing of the vocabulary is written: text beside its strings is not read as it would be beside a value.
+        whole = !out.at(at).ownText;
         for (const xmlNode *c = out.at(at).node->children; c && whole; c = c->next)
             whole = partOf(c, part, namespaces) != Part::String || !holdsXmlText(c);
     }

@@ -533,13 +533,14 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          problems + u"converted, but left out: manifest/#text"_s},
         {"Metadata",
          u"<lom xmlns='%1'><general>%2<structure><vocabulary><source><langstring>LOMv1.0</langstring></source>v<value>"
-         "<langstring/></value></vocabulary></structure></general><educational><learningresourcetype><source>"
+         "<langstring/></value></vocabulary></structure></general><lifecycle><status><source>v<langstring/></source>"
+         "<value><langstring/></value></status></lifecycle><educational><learningresourcetype><source>"
          "<langstring xml:lang='x-none'>LOMv1.0</langstring></source>v<value><langstring xml:lang='x-none'>"
          "</langstring></value></learningresourcetype><learningresourcetype><source><langstring xml:lang='x-none'>"
          "LOMv1.0</langstring>v</source><value><langstring xml:lang='x-none'></langstring></value>"
          "</learningresourcetype></educational></lom>"_s.arg(md, title),
          lomCells,
-         problems + u"converted, but left out: general/structure/vocabulary/#text, "
+         problems + u"converted, but left out: general/structure/vocabulary/#text, lifecycle/status/source/#text, "
                     "educational/learningresourcetype/#text, educational/learningresourcetype/source/#text"_s},
         // "v " before a value's string, in a vocabulary of its own or of a LOM profile; a value none of whose
         // strings holds text is read whole, with the text beside them.
