@@ -457,7 +457,7 @@
     <xsl:param name="nodes" select="."/>
     <xsl:if test="$nodes">
       <xsl:processing-instruction name="lomshift-from">
-        <xsl:for-each select="$nodes"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
+        <xsl:for-each select="$nodes"><xsl:value-of select="generate-id()"/><xsl:text> </xsl:text></xsl:for-each>
       </xsl:processing-instruction>
     </xsl:if>
   </xsl:template>
@@ -507,7 +507,7 @@
        vocabulary whose value is empty as carried over: a source without a value holds nothing to carry over. -->
   <xsl:template name="lom.sourceIds">
     <xsl:processing-instruction name="lomshift-ids">
-      <xsl:for-each select="//*"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
+      <xsl:for-each select="//*"><xsl:value-of select="generate-id()"/><xsl:text> </xsl:text></xsl:for-each>
     </xsl:processing-instruction>
     <xsl:processing-instruction name="lomshift-vocabularies"><xsl:value-of select="$md.ns"/></xsl:processing-instruction>
   </xsl:template>

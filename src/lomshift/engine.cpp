@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace ts::lomshift {
 
@@ -85,9 +86,10 @@ void rewriteBelow(const XmlNode &node, const Clock &clock, QStringList &kept)
 
 // The source read as the editor reads it: its bytes decoded by the shared rules (the parser is not handed
 // the raw bytes, whose declared encoding it would convert with limits of its own), and what the editor says
-// of them kept for the run's report. False, with the reason, when it cannot be read as XML or is in a form of
-// bytes that is not read (said as the editor says it, of the file the report's line names).
-bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, QString &failure)
+// of them kept for the run's report, with the text itself, in which a file may name its binding. False, with the
+// reason, when it cannot be read as XML or is in a form of bytes that is not read (said as the editor says it, of
+// the file the report's line names).
+bool loadSource(XmlDocument &source, const QString &fileName, QString &text, QString &notice, QString &failure)
 {
     DecodedText decoded;
     QString reason;
@@ -100,7 +102,8 @@ bool loadSource(XmlDocument &source, const QString &fileName, QString &notice, Q
         return false;
     }
     notice = decodingNoticeText(decoded, fileName);
-    if (source.loadXML(decoded.text))
+    text = std::move(decoded.text);
+    if (source.loadXML(text))
         return true;
     failure = QStringLiteral("It could not be read as XML: %1").arg(parseFailure(source.parseError()));
     return false;
@@ -313,10 +316,11 @@ Conversion Converter::doConversion(const QString &fileName)
             return result;
         }
         XmlDocument source;
-        if (!loadSource(source, fileName, result.decodingNotice, result.failure))
+        QString text;
+        if (!loadSource(source, fileName, text, result.decodingNotice, result.failure))
             return result;
         const TakenRecord taken =
-            m_type == QLatin1String("Manifest") ? takeInlineRecords(source) : takeMetadataRecord(source);
+            m_type == QLatin1String("Manifest") ? takeInlineRecords(source) : takeMetadataRecord(source, text);
         if (taken.manifest) {
             result.failure = manifestFailure(fileName);
             return result;

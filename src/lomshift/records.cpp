@@ -75,9 +75,21 @@ QByteArray elementPath(const xmlNode *element)
     return path;
 }
 
+// The document written out, in which a file names the mark of SCORM 2004, or an empty text where it cannot name
+// it. Written out, the document holds what its text holds, piece by piece, but for its character references,
+// written as the characters they stand for: a text that holds neither the mark nor a character reference does
+// not name the mark written out either, and is spared the writing. A document without a record is told by the
+// whole of its text as written out.
+QString writtenForMark(const XmlDocument &source, const MetadataRecord &record, QStringView text)
+{
+    const bool mayMention = record.isNull() || text.contains(QLatin1String("SCORM_CAM_v1.3")) ||
+                            text.contains(QLatin1String("&#"));
+    return mayMention ? source.xml() : QString();
+}
+
 } // namespace
 
-TakenRecord takeMetadataRecord(XmlDocument &source)
+TakenRecord takeMetadataRecord(XmlDocument &source, QStringView text)
 {
     TakenRecord taken;
     // A manifest holds records of its own, which only its conversion places in a SCORM 2004 manifest.
@@ -89,7 +101,7 @@ TakenRecord takeMetadataRecord(XmlDocument &source)
     // A record that the editor opens as SCORM 2004 (told by the record it reads, as every program tells it) is
     // no record to convert; where its namespace does not tell its binding, that is said as the editor says it.
     const MetadataRecord record = findRecord(source);
-    if (isScorm2004File(source.xml(), record)) {
+    if (isScorm2004File(writtenForMark(source, record, text), record)) {
         const QString line = unknownNamespaceLine(record, true);
         taken.failure = QStringLiteral("It is not a SCORM 1.2 metadata record.") +
                         (line.isEmpty() ? QString() : QLatin1Char(' ') + line);

@@ -32,8 +32,8 @@ struct TakenRecord {
 // The record of a metadata file, as the editors find it, and its other records, named as the editors name
 // them. Refused: a content package's manifest (`manifest`,
 // the reason left to the conversion of manifests), a file whose record the editors read as SCORM 2004, and a
-// file that holds no record.
-TakenRecord takeMetadataRecord(XmlDocument &source);
+// file that holds no record. `text` is the text the source was parsed from.
+TakenRecord takeMetadataRecord(XmlDocument &source, QStringView text);
 
 // A manifest's inline records (the records that its metadata elements hold): each read as the editors read
 // a record. The manifest is refused when one of them is read as SCORM 2004 (there is no path then: the

@@ -385,20 +385,25 @@ bool readTextFile(const QString &path, QString &text, QString *error)
 
 QString withCrLf(const QString &text)
 {
+    // The text between line ends is copied a stretch at a time: a character at a time, it cost a conversion
+    // run about as much as naming what the converted files leave out.
+    static constexpr QChar kCrLf[] = {u'\r', u'\n'};
     QString out;
     out.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            out.append(QStringLiteral("\r\n"));
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            out.append(QStringLiteral("\r\n"));
-        } else {
-            out.append(c);
-        }
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(data + lineStart, i - lineStart);
+        out.append(kCrLf, 2);
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        lineStart = i + 1;
     }
+    out.append(data + lineStart, size - lineStart);
     return out;
 }
 

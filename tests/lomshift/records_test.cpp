@@ -131,6 +131,11 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          "namespace"_s},
         {"Metadata", u"<lom><lifeCycle><version><string>1</string></version></lifeCycle></lom>"_s, {},
          u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
+        // The schema's name counts as the document reads, a character of it written by its reference too.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<metametadata><metadatascheme>&#83;CORM_CAM_v1.3</metadatascheme></metametadata></lom>"_s
+             .arg(md, cells),
+         {}, u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record."_s},
         // The record read tells whether a file is taken as a SCORM 1.2 record, as the editor tells it: one whose
         // namespace is written wrong is converted as the editor reads it, and said so.
         {"Metadata",

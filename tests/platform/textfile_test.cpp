@@ -153,6 +153,9 @@ TEST(TextFile, LineEndsBecomeCrLf)
 {
     EXPECT_EQ(withCrLf(QStringLiteral("a\nb\r\nc\rd")), QStringLiteral("a\r\nb\r\nc\r\nd"));
     EXPECT_EQ(withCrLf(QString()), QString());
+    EXPECT_EQ(withCrLf(QStringLiteral("\n\r\r\nno end")), QStringLiteral("\r\n\r\n\r\nno end"));
+    EXPECT_EQ(withCrLf(QStringLiteral("no line end")), QStringLiteral("no line end"));
+    EXPECT_EQ(withCrLf(QStringLiteral("a\r")), QStringLiteral("a\r\n"));
 }
 
 TEST(TextFile, DeclaredEncodingIsReadWithBadBytesReplacedAndTheirFirstLineNamed)
