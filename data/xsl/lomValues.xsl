@@ -251,12 +251,12 @@
     <xsl:variable name="parts" select="$v/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
     <xsl:variable name="sourcePart" select="$parts[translate(local-name(), $uc, $lc) = 'source'][1]"/>
     <xsl:variable name="valuePart" select="$parts[translate(local-name(), $uc, $lc) = 'value'][1]"/>
-    <xsl:variable name="strings"
-        select="($sourcePart | $valuePart)/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
-    <xsl:variable name="sourceStrings" select="$strings[count(.. | $sourcePart) = count($sourcePart)]"/>
+    <xsl:variable name="sourceStrings"
+        select="$sourcePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <xsl:variable name="valueStrings"
+        select="$valuePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
     <xsl:variable name="carried"
-        select="$v[not(*)] | ($sourcePart | $valuePart)[not(*[count(. | $strings) = count($strings)])]
-                | $sourceStrings[1] | $strings[count(.. | $valuePart) = count($valuePart)]"/>
+        select="$v[not(*)] | $sourcePart[not($sourceStrings)] | $valuePart[not($valueStrings)] | $sourceStrings[1] | $valueStrings"/>
     <xsl:choose>
       <xsl:when test="$raw = ''"/>
       <xsl:when test="$own and string-length($listed) = 0">
