@@ -217,11 +217,30 @@
     <xsl:param name="table"/>
     <xsl:param name="guesses" select="''"/>
     <xsl:param name="fallback" select="''"/>
+    <!-- Its parts, found once: a source and a value, in it or in its <vocabulary>, and their strings with text. -->
+    <xsl:variable name="wrapper"
+        select="$node[1]/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
+    <xsl:variable name="v" select="$wrapper | $node[1][not($wrapper)]"/>
+    <xsl:variable name="parts" select="$v/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
+    <xsl:variable name="sourcePart" select="$parts[translate(local-name(), $uc, $lc) = 'source'][1]"/>
+    <xsl:variable name="valuePart" select="$parts[translate(local-name(), $uc, $lc) = 'value'][1]"/>
+    <xsl:variable name="sourceStrings"
+        select="$sourcePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <xsl:variable name="valueStrings"
+        select="$valuePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <!-- The value and the source as lom.vocabPart reads them. -->
     <xsl:variable name="raw">
-      <xsl:call-template name="lom.vocabPart"><xsl:with-param name="node" select="$node"/><xsl:with-param name="part" select="'value'"/></xsl:call-template>
+      <xsl:choose>
+        <xsl:when test="$valueStrings"><xsl:value-of select="normalize-space($valueStrings[1])"/></xsl:when>
+        <xsl:when test="$valuePart"><xsl:value-of select="normalize-space($valuePart)"/></xsl:when>
+        <xsl:when test="not($v/*)"><xsl:value-of select="normalize-space($v)"/></xsl:when>
+      </xsl:choose>
     </xsl:variable>
     <xsl:variable name="source">
-      <xsl:call-template name="lom.vocabPart"><xsl:with-param name="node" select="$node"/><xsl:with-param name="part" select="'source'"/></xsl:call-template>
+      <xsl:choose>
+        <xsl:when test="$sourceStrings"><xsl:value-of select="normalize-space($sourceStrings[1])"/></xsl:when>
+        <xsl:when test="$sourcePart"><xsl:value-of select="normalize-space($sourcePart)"/></xsl:when>
+      </xsl:choose>
     </xsl:variable>
     <xsl:variable name="value">
       <xsl:call-template name="lom.lookup">
@@ -245,16 +264,6 @@
          element, or its <vocabulary>, whole where it holds no element and its text is the value. All else it
          holds (a second value or string of the source, an element of another namespace, text beside the parts)
          is left unmarked, for lomshift to name. -->
-    <xsl:variable name="wrapper"
-        select="$node[1]/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
-    <xsl:variable name="v" select="$wrapper | $node[1][not($wrapper)]"/>
-    <xsl:variable name="parts" select="$v/*[contains($md.ns, concat('|', namespace-uri(), '|'))]"/>
-    <xsl:variable name="sourcePart" select="$parts[translate(local-name(), $uc, $lc) = 'source'][1]"/>
-    <xsl:variable name="valuePart" select="$parts[translate(local-name(), $uc, $lc) = 'value'][1]"/>
-    <xsl:variable name="sourceStrings"
-        select="$sourcePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
-    <xsl:variable name="valueStrings"
-        select="$valuePart/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
     <xsl:variable name="carried"
         select="$v[not(*)] | $sourcePart[not($sourceStrings)] | $valuePart[not($valueStrings)] | $sourceStrings[1] | $valueStrings"/>
     <xsl:choose>
@@ -262,7 +271,7 @@
       <xsl:when test="$own and string-length($listed) = 0">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
-          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/><xsl:with-param name="strings" select="$valueStrings"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>
         </xsl:element>
@@ -270,7 +279,7 @@
       <xsl:when test="$value != ''">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
-          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/><xsl:with-param name="strings" select="$valueStrings"/></xsl:call-template>
           <xsl:if test="$listed = ''">
             <xsl:call-template name="lom.replaced">
               <xsl:with-param name="node" select="$node[1]"/>
@@ -290,7 +299,7 @@
       <xsl:when test="$profile">
         <xsl:element name="{$name}" namespace="{$lom.ns}">
           <xsl:call-template name="lom.from"><xsl:with-param name="nodes" select="$carried"/></xsl:call-template>
-          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/></xsl:call-template>
+          <xsl:call-template name="lom.valueStrings"><xsl:with-param name="node" select="$node[1]"/><xsl:with-param name="strings" select="$valueStrings"/></xsl:call-template>
           <source><xsl:value-of select="$source"/></source>
           <value><xsl:value-of select="$raw"/></value>
         </xsl:element>
@@ -356,17 +365,12 @@
     </xsl:choose>
   </xsl:template>
 
-  <!-- A mark of a vocabulary value given in several strings with text, of which the first is the one read
-       (lom.vocabPart): "lomshift-strings", the id of the vocabulary element $node, then the ids of the
+  <!-- A mark of a vocabulary value given in several strings with text ($strings), of which the first is the one
+       read (lom.vocabPart): "lomshift-strings", the id of the vocabulary element $node, then the ids of the
        strings, the one read first. lomshift names the others as the editors name the strings they leave out. -->
   <xsl:template name="lom.valueStrings">
     <xsl:param name="node"/>
-    <xsl:variable name="wrapper"
-        select="$node/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'VOCABULRY', 'vocabulry') = 'vocabulary'][1]"/>
-    <xsl:variable name="value"
-        select="($wrapper | $node[not($wrapper)])/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), $uc, $lc) = 'value'][1]"/>
-    <xsl:variable name="strings"
-        select="$value/*[contains($md.ns, concat('|', namespace-uri(), '|'))][translate(local-name(), 'LANGSTRI', 'langstri') = 'langstring' or translate(local-name(), 'STRING', 'string') = 'string'][normalize-space(.) != '']"/>
+    <xsl:param name="strings"/>
     <xsl:if test="count($strings) &gt; 1">
       <xsl:processing-instruction name="lomshift-strings">
         <xsl:for-each select="$node | $strings"><xsl:value-of select="concat(generate-id(), ' ')"/></xsl:for-each>
