@@ -11,7 +11,7 @@ namespace {
 
 // A classification of an opened file that its fields cannot hold whole: another language, a second string, a
 // second taxon path and another vocabulary's source. A click on it shows it and changes nothing; an Update
-// from the fields rewrites it, and names what it leaves out, once.
+// from the fields rewrites it, and names what it leaves out, once: also a text another field holds (the title).
 class ClassificationOfAFile : public FrameTest {};
 
 TEST_F(ClassificationOfAFile, AClickShowsItAndAnUpdateNamesWhatItLeavesOut)
@@ -29,7 +29,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAndAnUpdateNamesWhatItLeavesOut)
     } rows[] = {
         {"12", "temp12",
          QStringLiteral(
-             "<lom %1><general><title><langstring xml:lang=\"x-none\">Shape</langstring></title></general>"
+             "<lom %1><general><title><langstring xml:lang=\"x-none\">Bloom</langstring></title></general>"
              "<classification><purpose><source><langstring xml:lang=\"x-none\">MACEv1.0</langstring></source><value>"
              "<langstring xml:lang=\"x-none\">Discipline</langstring></value></purpose><taxonpath><source>"
              "<langstring xml:lang=\"en-US\">Bloom</langstring></source><taxon><id>1</id><entry>"
@@ -48,7 +48,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAndAnUpdateNamesWhatItLeavesOut)
          "\"x-none\". Languages of your imported file that are not kept: en-US, fr"},
         {"2004", "temp",
          QStringLiteral(
-             "<lom %1><general><title><string language=\"x-none\">Shape</string></title></general>"
+             "<lom %1><general><title><string language=\"x-none\">Bloom</string></title></general>"
              "<classification><purpose><source>MACEv1.0</source><value>discipline</value></purpose><taxonPath>"
              "<source><string language=\"en-us\">Bloom</string></source><taxon><id>1</id><entry>"
              "<string language=\"en-us\">Knowledge</string><string language=\"fr\">Savoir</string></entry></taxon>"

@@ -347,6 +347,8 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
         for (int lines : {1, 3, 20, 60})
             rows.append({lines, 0, Icon::None, name});
     rows.append({1, 0, Icon::None, address});
+    // A message is text, also where it begins with what looks like markup.
+    rows.append({1, 0, Icon::None, QStringLiteral("<title>Cells</title>")});
     rows.append({0, 0, Icon::None, {}, QString(3000, u'Q')});
     rows.append({60, 75, Icon::None, {}, QString(3000, u'Q')});
     rows.append({20, 60, Icon::None, {}, {}, Exactly::AsTallAsTheRoom});
@@ -400,6 +402,9 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
                 const auto *label = qobject_cast<const QLabel *>(text);
                 const auto *edit = qobject_cast<const QTextEdit *>(text);
                 EXPECT_EQ(label ? label->text() : edit->toPlainText(), QString(message).replace(u'\r', u'\n'));
+                if (name.startsWith(u'<')) {
+                    EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(line));
+                }
                 // Ordinary words are shown in a label, as they were.
                 EXPECT_TRUE(label || !name.isEmpty() || !last.isEmpty());
                 // No narrower than its widest word (or line, where words break), within the box or, beside it, the

@@ -93,13 +93,6 @@ void fitBoxCaption(QMessageBox &box)
                   grid->columnCount());
 }
 
-// Whether the label lays its text out as rich text.
-bool richText(const QLabel *label)
-{
-    return label->textFormat() == Qt::RichText ||
-           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-}
-
 // The text of a box that holds a word wider than the box can be (a file's name or an address without a blank, a run
 // of one letter): a label breaks its lines only between words, and such a word reached past its edge. Shown as the
 // box's label shows it, selectable as it is, every other word wrapping as there, but a word too wide for a line
@@ -124,10 +117,7 @@ public:
         QPalette colours = palette();
         colours.setBrush(QPalette::Text, colours.windowText());
         setPalette(colours);
-        if (richText(label))
-            setHtml(label->text());
-        else
-            setPlainText(label->text());
+        setPlainText(label->text());
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -286,6 +276,8 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const
 {
     ScreenFittingBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text),
                          standardButtons(buttons), QApplication::activeWindow());
+    // A message is text, never markup, even where it begins with what looks like a tag ("<title> …").
+    box.setTextFormat(Qt::PlainText);
     fitBoxCaption(box);
     return toAnswer(box.exec(), buttons);
 }
