@@ -682,13 +682,16 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
         // as the part; an element of the package's namespace that it does not hold, as that element.
         {"Manifest",
          manifest12.arg(u"<metadata>v</metadata><organizations>v<organization identifier='O'>v<item identifier='I'>v"
-                        "</item></organization></organizations><resources>v<resource identifier='R' type='webcontent' "
-                        "href='a.html'>v<file href='a.html'>v</file><dependency identifierref='S'>v</dependency>"
-                        "</resource><foo>kept nowhere</foo></resources><manifest identifier='S'>v</manifest>"_s),
+                        "</item></organization><organization identifier='O2'>v</organization></organizations>"
+                        "<resources>v<resource identifier='R' type='webcontent' href='a.html'>v<file href='a.html'>v"
+                        "</file><dependency identifierref='S'>v</dependency></resource><resource identifier='R2' "
+                        "type='webcontent'>v</resource><foo>kept nowhere</foo></resources><manifest identifier='S'>v"
+                        "</manifest>"_s),
          manifest2004.arg(u"<organizations><organization identifier=\"O\"><item identifier=\"I\"/></organization>"
-                          "</organizations><resources><resource identifier=\"R\" type=\"webcontent\" href=\"a.html\" "
-                          "adlcp:scormType=\"asset\"><file href=\"a.html\"/><dependency identifierref=\"S\"/>"
-                          "</resource></resources><manifest identifier=\"S\"><organizations/><resources/>"
+                          "<organization identifier=\"O2\"/></organizations><resources><resource identifier=\"R\" "
+                          "type=\"webcontent\" href=\"a.html\" adlcp:scormType=\"asset\"><file href=\"a.html\"/>"
+                          "<dependency identifierref=\"S\"/></resource><resource identifier=\"R2\" type=\"webcontent\" "
+                          "adlcp:scormType=\"asset\"/></resources><manifest identifier=\"S\"><organizations/><resources/>"
                           "</manifest>"_s),
          problems + u"converted, but left out: metadata/#text, organizations/#text, organizations/organization/#text, "
                     "organizations/organization/item/#text, resources/#text, resources/resource/#text, "
