@@ -691,8 +691,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                           "<organization identifier=\"O2\"/></organizations><resources><resource identifier=\"R\" "
                           "type=\"webcontent\" href=\"a.html\" adlcp:scormType=\"asset\"><file href=\"a.html\"/>"
                           "<dependency identifierref=\"S\"/></resource><resource identifier=\"R2\" type=\"webcontent\" "
-                          "adlcp:scormType=\"asset\"/></resources><manifest identifier=\"S\"><organizations/><resources/>"
-                          "</manifest>"_s),
+                          "adlcp:scormType=\"asset\"/></resources><manifest identifier=\"S\"><organizations/>"
+                          "<resources/></manifest>"_s),
          problems + u"converted, but left out: metadata/#text, organizations/#text, organizations/organization/#text, "
                     "organizations/organization/item/#text, resources/#text, resources/resource/#text, "
                     "resources/resource/file/#text, resources/resource/dependency/#text, resources/foo, "
