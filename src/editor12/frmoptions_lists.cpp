@@ -23,14 +23,10 @@ bool FrmOptions::writeClassification(const QString &id)
 bool FrmOptions::classificationEntry(const QString &id, Record12 &entry, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath12(programFolder(), id));
-    // The reader sets what the fragment holds and leaves the other classification fields as they are. Nothing
-    // else of the record is read along: what the fields do not hold of the fragment is named, also where another
-    // field holds the same text.
-    const Record12 shown = readRecord(*this);
+    // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
+    // showed before; and what the fields do not hold of it is named, also where another field of the record holds
+    // the same text.
     entry = {};
-    for (QString Record12::*field : {&Record12::classificationCombo, &Record12::classificationText,
-                                     &Record12::classificationKeywordsText, &Record12::txtTaxonSource})
-        entry.*field = shown.*field;
     return parseClassification(text, entry, notices);
 }
 

@@ -121,14 +121,10 @@ bool FrmOptions2004::writeClassification(const QString &id)
 bool FrmOptions2004::classificationEntry(const QString &id, Record2004 &entry, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath2004(programFolder(), id));
-    // The reader sets what the fragment holds and leaves the other classification fields as they are. Nothing
-    // else of the record is read along: what the fields do not hold of the fragment is named, also where another
-    // field holds the same text.
-    const Record2004 shown = readRecord(*this);
+    // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
+    // showed before; and what the fields do not hold of it is named, also where another field of the record holds
+    // the same text.
     entry = {};
-    for (QString Record2004::*field : {&Record2004::classificationCombo, &Record2004::classificationText,
-                                       &Record2004::classificationKeywordsText, &Record2004::txtTaxonSource})
-        entry.*field = shown.*field;
     return parseClassification2004(text, entry, notices);
 }
 

@@ -112,21 +112,15 @@ Part partOf(const xmlNode *element, Part around, const QByteArray &namespaces)
 }
 
 // Marks the part of a vocabulary without a value, or what of it holds nothing to carry over, and answers
-// whether that is all of it: a string is; so is a source or value none of whose strings holds text, which
-// would be read whole; any other part is where it holds no text of its own beside its elements and all its
-// elements that hold text are. An element that is no part (one of another namespace, or of another name)
-// and text beside a part's elements are left unmarked, to be named.
+// whether that is all of it: a string is; any other part is where it holds no text of its own beside its
+// elements and all its elements that hold text are. An element that is no part (one of another namespace, or
+// of another name) and text beside a part's elements are left unmarked, to be named.
 bool markParts(QList<Element> &out, qsizetype at, Part part, const QByteArray &namespaces)
 {
     if (part == Part::None)
         return false;
-    bool whole = part == Part::String;
-    if (part == Part::SourceOrValue) {
-        // Nothing of the vocabulary is written: text beside its strings is not read as it would be beside a value.
-        whole = !out.at(at).ownText;
-        for (const xmlNode *c = out.at(at).node->children; c && whole; c = c->next)
-            whole = partOf(c, part, namespaces) != Part::String || !holdsXmlText(c);
-    }
+    // Nothing of the vocabulary is written: a source or value is not read whole, as it would be beside a value.
+    const bool whole = part == Part::String;
     const qsizetype end = out.at(at).end;
     bool all = whole || !out.at(at).ownText || end == at + 1;
     for (qsizetype child = at + 1; !whole && child < end; child = out.at(child).end) {

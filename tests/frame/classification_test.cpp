@@ -85,8 +85,11 @@ TEST_F(ClassificationOfAFile, AClickShowsItAndAnUpdateNamesWhatItLeavesOut)
         };
         dialogs.clear();
         editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
+        editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed before"));
         click();
         EXPECT_EQ(dialogs.messages(), QStringList());
+        // The classification as it is: it has no description.
+        EXPECT_EQ(editor.fieldText(QStringLiteral("classificationText")), QString());
         EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonSource")), QStringLiteral("ACM"));
         EXPECT_EQ(row.record(), opened);
 

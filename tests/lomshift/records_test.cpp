@@ -536,6 +536,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          problems + u"converted, but left out: lom/#text"_s},
         {"Manifest", manifest12.arg(u"v<organizations/>"_s), manifest2004.arg(u"<organizations/><resources/>"_s),
          problems + u"converted, but left out: manifest/#text"_s},
+        {"Manifest", manifest12.arg(u"<organizations/><resources>v</resources>"_s),
+         manifest2004.arg(u"<organizations/><resources/>"_s), problems + u"converted, but left out: resources/#text"_s},
         {"Metadata",
          u"<lom xmlns='%1'><general>%2<structure><vocabulary><source><langstring>LOMv1.0</langstring></source>v<value>"
          "<langstring/></value></vocabulary></structure></general><lifecycle><status><source>v<langstring/></source>"
@@ -543,10 +545,12 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
          "<langstring xml:lang='x-none'>LOMv1.0</langstring></source>v<value><langstring xml:lang='x-none'>"
          "</langstring></value></learningresourcetype><learningresourcetype><source><langstring xml:lang='x-none'>"
          "LOMv1.0</langstring>v</source><value><langstring xml:lang='x-none'></langstring></value>"
-         "</learningresourcetype></educational></lom>"_s.arg(md, title),
+         "</learningresourcetype><interactivitytype><source><o:x xmlns:o='urn:o'>t</o:x><langstring/></source><value>"
+         "<langstring/></value></interactivitytype></educational></lom>"_s.arg(md, title),
          lomCells,
          problems + u"converted, but left out: general/structure/vocabulary/#text, lifecycle/status/source/#text, "
-                    "educational/learningresourcetype/#text, educational/learningresourcetype/source/#text"_s},
+                    "educational/learningresourcetype/#text, educational/learningresourcetype/source/#text, "
+                    "educational/interactivitytype/source/o:x"_s},
         // "v " before a value's string, in a vocabulary of its own or of a LOM profile; a value none of whose
         // strings holds text is read whole, with the text beside them.
         {"Metadata",

@@ -646,6 +646,10 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              contribute("Reviewer", "BEGIN:VCARD\nFN:Ann\nEND:VCARD") +
              contribute("Creator", "BEGIN:VCARD\nFN:Bo\nEND:VCARD") + "</lifecycle>",
          {"Unsupported value found in your imported file <lifecycle>: role \"Reviewer\", \"Creator\""}},
+        {"a string with an attribute of the xml prefix beside its language",
+         "<description><langstring xml:base=\"http://x.example/\" xml:lang=\"x-none\">Cells</langstring></description>",
+         {},
+         {}},
         {"a role outside the list on a contribution without a person, kept as the next one's, named as it is on a "
          "contribution with a person",
          {},

@@ -60,6 +60,21 @@ TEST(XmlDocument, ChildrenSkipIndentationAndComments)
     EXPECT_EQ(children[1].name(), QStringLiteral("c"));
 }
 
+// Texts left out of an element's text stand in by the blanks they end with; the document stays as it was.
+TEST(XmlDocument, TextsLeftOutKeepTheBlanksAfterThem)
+{
+    XmlDocument doc;
+    const QString text = QStringLiteral("<a>\n  v\n  <b>w</b><![CDATA[x]]></a>");
+    ASSERT_TRUE(doc.loadXML(text));
+    const XmlNode a = doc.documentElement();
+    QList<XmlNode> leftOut;
+    for (xmlNodePtr c = a.raw()->children; c; c = c->next)
+        if (c->type != XML_ELEMENT_NODE)
+            leftOut << XmlNode(c);
+    EXPECT_EQ(a.xml(leftOut), QStringLiteral("<a>\n  <b>w</b></a>"));
+    EXPECT_EQ(a.xml(), text);
+}
+
 TEST(XmlDocument, ExternalEntityIsNotLoaded)
 {
     QTemporaryDir dir;
