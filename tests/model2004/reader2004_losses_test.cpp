@@ -392,11 +392,12 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "kept: \"LOM-ESv1.0\" (3 values), \"MACEv1.0\" (1 value)"}},
         // A classification is written as it stands, but for text where the schema allows none: everywhere but in
         // its strings, ids and a purpose's source and value.
-        {"stray characters in a classification and each of its parts, beside their elements and as character data",
+        {"stray characters in a classification and each of its parts, beside their elements and as character data; "
+         "an element of another namespace in it keeps its text",
          "</general><classification>w <purpose>v <source>LOMv1.0</source><value>idea</value></purpose><taxonPath>"
          "\n  v\n  <source>v <string>Bloom</string></source><taxon>v <id>1</id><entry><string>Knowledge</string>"
          "<![CDATA[v]]></entry></taxon></taxonPath><description><string>Cells</string> v</description><keyword>v"
-         "<string>cell</string></keyword></classification>",
+         "<string>cell</string></keyword><o:keyword xmlns:o=\"urn:o\">k</o:keyword></classification>",
          {"Values left out of your imported file: <classification>: \"w\"; <classification> purpose: \"v\"; "
           "<classification> taxonPath: \"v\"; <classification> taxonPath/source: \"v\"; <classification> "
           "taxonPath/taxon: \"v\"; <classification> taxonPath/taxon/entry: \"v\"; <classification> description: "
@@ -405,7 +406,8 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
          QStringLiteral("Shape"),
          {"<classification><purpose><source>LOMv1.0</source><value>idea</value></purpose><taxonPath><source><string>"
           "Bloom</string></source><taxon><id>1</id><entry><string>Knowledge</string></entry></taxon></taxonPath>"
-          "<description><string>Cells</string></description><keyword><string>cell</string></keyword></classification>"}},
+          "<description><string>Cells</string></description><keyword><string>cell</string></keyword><o:keyword "
+          "xmlns:o=\"urn:o\">k</o:keyword></classification>"}},
         {"a record of the Spanish profile whose classification, written as it stands, keeps its source",
          sources() + "<classification>" + vocabulary("purpose", "LOM-ESv1.0", "discipline") + "</classification>",
          {"The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources "
