@@ -12,6 +12,8 @@
 
 #include <QListWidget>
 
+#include <optional>
+
 namespace ts {
 
 bool FrmOptions::writeClassification(const QString &id)
@@ -20,36 +22,37 @@ bool FrmOptions::writeClassification(const QString &id)
     return buildClassificationXML(id, readRecord(*this), writeContext());
 }
 
-bool FrmOptions::classificationEntry(const QString &id, Record12 &entry, Notices &notices) const
+std::optional<Record12> FrmOptions::classificationEntry(const QString &id, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath12(programFolder(), id));
     // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
     // showed before; and what the fields do not hold of it is named, also where another field of the record holds
     // the same text.
-    entry = {};
-    return parseClassification(text, entry, notices);
+    Record12 entry;
+    if (!parseClassification(text, entry, notices))
+        return std::nullopt;
+    return entry;
 }
 
 void FrmOptions::readClassification(const QString &id)
 {
-    Record12 entry;
     Notices notices;
-    if (!classificationEntry(id, entry, notices)) {
+    const std::optional<Record12> entry = classificationEntry(id, notices);
+    if (!entry) {
         showNotices(notices);
         return;
     }
-    setFieldText(QStringLiteral("classificationCombo"), entry.classificationCombo);
-    setFieldText(QStringLiteral("classificationText"), entry.classificationText);
-    setFieldText(QStringLiteral("classificationKeywordsText"), entry.classificationKeywordsText);
-    setFieldText(QStringLiteral("txtTaxonSource"), entry.txtTaxonSource);
-    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry.lstTaxon);
+    setFieldText(QStringLiteral("classificationCombo"), entry->classificationCombo);
+    setFieldText(QStringLiteral("classificationText"), entry->classificationText);
+    setFieldText(QStringLiteral("classificationKeywordsText"), entry->classificationKeywordsText);
+    setFieldText(QStringLiteral("txtTaxonSource"), entry->txtTaxonSource);
+    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry->lstTaxon);
 }
 
 Notices FrmOptions::classificationLeftOut(const QString &id) const
 {
-    Record12 entry;
     Notices notices;
-    return classificationEntry(id, entry, notices) ? notices : Notices();
+    return classificationEntry(id, notices) ? notices : Notices();
 }
 
 } // namespace ts

@@ -8,6 +8,8 @@
 #include "editorkit/editorwindow.h"
 #include "editorkit/listeditor.h"
 
+#include <optional>
+
 #include <functional>
 
 namespace ts {
@@ -115,9 +117,9 @@ private:
     bool writeClassification(const QString &id);
     void readClassification(const QString &id);
     Notices classificationLeftOut(const QString &id) const;
-    // The record with its entry fields as the fragment of the id gives them, and what they do not hold of it;
-    // false when the fragment is no XML.
-    bool classificationEntry(const QString &id, Record2004 &entry, Notices &notices) const;
+    // The classification of the fragment of the id, and what its fields do not hold of it; none when the
+    // fragment is no XML.
+    std::optional<Record2004> classificationEntry(const QString &id, Notices &notices) const;
 
     // The change rule; true when it refused the text.
     bool changeRule();

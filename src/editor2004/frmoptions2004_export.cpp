@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <optional>
+
 namespace ts {
 
 namespace {
@@ -118,36 +120,37 @@ bool FrmOptions2004::writeClassification(const QString &id)
     return buildClassificationXML2004(id, readRecord(*this), writeContext());
 }
 
-bool FrmOptions2004::classificationEntry(const QString &id, Record2004 &entry, Notices &notices) const
+std::optional<Record2004> FrmOptions2004::classificationEntry(const QString &id, Notices &notices) const
 {
     const QString text = kit::readFragmentFile(fragmentPath2004(programFolder(), id));
     // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
     // showed before; and what the fields do not hold of it is named, also where another field of the record holds
     // the same text.
-    entry = {};
-    return parseClassification2004(text, entry, notices);
+    Record2004 entry;
+    if (!parseClassification2004(text, entry, notices))
+        return std::nullopt;
+    return entry;
 }
 
 void FrmOptions2004::readClassification(const QString &id)
 {
-    Record2004 entry;
     Notices notices;
-    if (!classificationEntry(id, entry, notices)) {
+    const std::optional<Record2004> entry = classificationEntry(id, notices);
+    if (!entry) {
         showNotices(notices);
         return;
     }
-    setFieldText(QStringLiteral("classificationCombo"), entry.classificationCombo);
-    setFieldText(QStringLiteral("classificationText"), entry.classificationText);
-    setFieldText(QStringLiteral("classificationKeywordsText"), entry.classificationKeywordsText);
-    setFieldText(QStringLiteral("txtTaxonSource"), entry.txtTaxonSource);
-    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry.lstTaxon);
+    setFieldText(QStringLiteral("classificationCombo"), entry->classificationCombo);
+    setFieldText(QStringLiteral("classificationText"), entry->classificationText);
+    setFieldText(QStringLiteral("classificationKeywordsText"), entry->classificationKeywordsText);
+    setFieldText(QStringLiteral("txtTaxonSource"), entry->txtTaxonSource);
+    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry->lstTaxon);
 }
 
 Notices FrmOptions2004::classificationLeftOut(const QString &id) const
 {
-    Record2004 entry;
     Notices notices;
-    return classificationEntry(id, entry, notices) ? notices : Notices();
+    return classificationEntry(id, notices) ? notices : Notices();
 }
 
 // ----- Closing -----
