@@ -3,6 +3,7 @@
 #include "fields12.h"
 #include "lists12.h"
 
+#include "editorkit/classificationstore.h"
 #include "frame/windows.h"
 #include "model12/import12.h"
 #include "shared/apperror.h"
@@ -32,9 +33,9 @@ FrmOptions::FrmOptions(QWidget *parent) : EditorWindow(fields12::tables(), paren
     new kit::TwoPartList(*this, lists12::kTaxa);
     m_classifications = new kit::FragmentList(
         *this, lists12::kClassifications,
-        {[this](const QString &id) { return writeClassification(id); },
-         [this](const QString &id) { readClassification(id); },
-         [this](const QString &id) { return classificationLeftOut(id); }});
+        kit::classificationStore<Record12>(
+            *this, [this](const QString &id) { return writeClassification(id); },
+            [this](const QString &id, Notices &notices) { return classificationEntry(id, notices); }));
     connect(static_cast<QPushButton *>(control(QStringLiteral("cmdBrowse"))), &QPushButton::clicked, this,
             &FrmOptions::cmdBrowse_Click);
     resize(860, 600);

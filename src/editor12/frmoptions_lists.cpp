@@ -10,8 +10,6 @@
 #include "platform/programfolder.h"
 #include "shared/notice.h"
 
-#include <QListWidget>
-
 #include <optional>
 
 namespace ts {
@@ -32,27 +30,6 @@ std::optional<Record12> FrmOptions::classificationEntry(const QString &id, Notic
     if (!parseClassification(text, entry, notices))
         return std::nullopt;
     return entry;
-}
-
-void FrmOptions::readClassification(const QString &id)
-{
-    Notices notices;
-    const std::optional<Record12> entry = classificationEntry(id, notices);
-    if (!entry) {
-        showNotices(notices);
-        return;
-    }
-    setFieldText(QStringLiteral("classificationCombo"), entry->classificationCombo);
-    setFieldText(QStringLiteral("classificationText"), entry->classificationText);
-    setFieldText(QStringLiteral("classificationKeywordsText"), entry->classificationKeywordsText);
-    setFieldText(QStringLiteral("txtTaxonSource"), entry->txtTaxonSource);
-    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry->lstTaxon);
-}
-
-Notices FrmOptions::classificationLeftOut(const QString &id) const
-{
-    Notices notices;
-    return classificationEntry(id, notices) ? notices : Notices();
 }
 
 } // namespace ts

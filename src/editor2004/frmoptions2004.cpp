@@ -3,6 +3,7 @@
 #include "fields2004.h"
 #include "lists2004.h"
 
+#include "editorkit/classificationstore.h"
 #include "frame/frmmain.h"
 #include "frame/windows.h"
 #include "model2004/reader2004.h"
@@ -42,9 +43,9 @@ FrmOptions2004::FrmOptions2004(QWidget *parent) : EditorWindow(fields2004::table
     new kit::TwoPartList(*this, lists2004::kTaxa);
     m_classifications = new kit::FragmentList(
         *this, lists2004::kClassifications,
-        {[this](const QString &id) { return writeClassification(id); },
-         [this](const QString &id) { readClassification(id); },
-         [this](const QString &id) { return classificationLeftOut(id); }});
+        kit::classificationStore<Record2004>(
+            *this, [this](const QString &id) { return writeClassification(id); },
+            [this](const QString &id, Notices &notices) { return classificationEntry(id, notices); }));
     // The age range follows both of its lists. Each list is wide enough to show a range as files give it
     // ("Age 7 to 90") whole, not only the two digits of its own items.
     for (const char *name : {"cboMinAge", "cboMaxAge"}) {

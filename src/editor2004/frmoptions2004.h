@@ -115,8 +115,6 @@ private:
     void composeDurationInto(const char *const (&parts)[6], const char *box, const char *procedure);
     // The classification list's store: the fragment file temp/<id>.xml.
     bool writeClassification(const QString &id);
-    void readClassification(const QString &id);
-    Notices classificationLeftOut(const QString &id) const;
     // The classification of the fragment of the id, and what its fields do not hold of it; none when the
     // fragment is no XML.
     std::optional<Record2004> classificationEntry(const QString &id, Notices &notices) const;

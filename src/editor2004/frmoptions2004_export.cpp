@@ -19,7 +19,6 @@
 #include "shared/notice.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 #include <optional>
 
@@ -130,27 +129,6 @@ std::optional<Record2004> FrmOptions2004::classificationEntry(const QString &id,
     if (!parseClassification2004(text, entry, notices))
         return std::nullopt;
     return entry;
-}
-
-void FrmOptions2004::readClassification(const QString &id)
-{
-    Notices notices;
-    const std::optional<Record2004> entry = classificationEntry(id, notices);
-    if (!entry) {
-        showNotices(notices);
-        return;
-    }
-    setFieldText(QStringLiteral("classificationCombo"), entry->classificationCombo);
-    setFieldText(QStringLiteral("classificationText"), entry->classificationText);
-    setFieldText(QStringLiteral("classificationKeywordsText"), entry->classificationKeywordsText);
-    setFieldText(QStringLiteral("txtTaxonSource"), entry->txtTaxonSource);
-    static_cast<QListWidget *>(control(QStringLiteral("lstTaxon")))->addItems(entry->lstTaxon);
-}
-
-Notices FrmOptions2004::classificationLeftOut(const QString &id) const
-{
-    Notices notices;
-    return classificationEntry(id, notices) ? notices : Notices();
 }
 
 // ----- Closing -----
