@@ -767,7 +767,9 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile12(path(QStringLiteral("shape.xml")));
         EXPECT_EQ(piecesNotExported(binding(), *loaded.document, row.exported).join(u'\n').toStdString(), "");
-        EXPECT_EQ(exportInvalidity(binding(), *loaded.document, path(QString())).isEmpty(), row.valid);
+        if (const std::optional<QString> invalid = exportInvalidity(binding(), *loaded.document, path(QString()))) {
+            EXPECT_EQ(invalid->isEmpty(), row.valid) << invalid->toStdString();
+        }
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

@@ -497,7 +497,7 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
                   QStringList());
         const LoadedMetadata loaded = loadMetadataFile2004(path(QStringLiteral("shape.xml")));
         EXPECT_EQ(piecesNotExported(binding(), *loaded.document, row.exported).join(u'\n').toStdString(), "");
-        EXPECT_EQ(exportInvalidity(binding(), *loaded.document, path(QString())).toStdString(), "");
+        EXPECT_EQ(exportInvalidity(binding(), *loaded.document, path(QString())).value_or(QString()).toStdString(), "");
         EXPECT_EQ(namedOnlyWhenReopened(binding(), dialogs, *loaded.document, opened.notices, QDate::currentDate(),
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());

@@ -307,7 +307,8 @@ QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &
     return missing;
 }
 
-QString exportInvalidity(const OpeningBinding &binding, const XmlDocument &document, const QString &folder)
+std::optional<QString> exportInvalidity(const OpeningBinding &binding, const XmlDocument &document,
+                                        const QString &folder)
 {
     Notices notices;
     const QString path = folder + QStringLiteral("/export.xml");
@@ -318,7 +319,7 @@ QString exportInvalidity(const OpeningBinding &binding, const XmlDocument &docum
     out.close();
     const auto judge = schema::referenceJudge(QLatin1String(binding.referenceSchema));
     if (!judge)
-        return {};
+        return std::nullopt;
     const schema::Verdict verdict = schema::judge(*judge, path);
     return verdict.valid ? QString() : verdict.error.reason;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace ts {
 class ScriptedDialogs;
@@ -52,9 +53,10 @@ QStringList namedOnlyWhenReopened(const OpeningBinding &binding, ScriptedDialogs
                                   const Notices &first, const QDate &day, const QString &folder,
                                   const QHash<QString, const char *> &expected = {});
 
-// Why the document's export breaks the binding's reference schema; empty when it is valid, or when the shared
+// Why the document's export breaks the binding's reference schema; empty when it is valid, none when the shared
 // folder with the schemas is absent.
-QString exportInvalidity(const OpeningBinding &binding, const XmlDocument &document, const QString &folder);
+std::optional<QString> exportInvalidity(const OpeningBinding &binding, const XmlDocument &document,
+                                        const QString &folder);
 
 // The pieces of `pieces` that the document's export, on one line with no blanks between elements, does not hold.
 QStringList piecesNotExported(const OpeningBinding &binding, const XmlDocument &document, const QStringList &pieces);
