@@ -253,7 +253,8 @@
     <xsl:variable name="listed" select="substring-before(substring-after($table, concat('|', translate($raw, concat($uc, ' -_'), $lc), '=')), '|')"/>
     <xsl:variable name="sourceKey" select="translate($source, concat($uc, ' -_'), $lc)"/>
     <xsl:variable name="own" select="$lom.keepForeign and $sourceKey != '' and not(contains($sourceKey, 'lom'))"/>
-    <!-- LOM's own vocabulary, however it is written ("LOMv1.0", "LOM v1.0", "IEEE LOM"). -->
+    <!-- LOM's own vocabulary, however it is written ("LOMv1.0", "LOM v1.0", "IEEE LOM"). lomshift tells it alike
+         where the value is empty, to name a source of another vocabulary, left out with it. -->
     <xsl:variable name="lomSource"
         select="starts-with($sourceKey, 'lomv') or $sourceKey = 'lom' or contains($sourceKey, 'ieeelom')"/>
     <!-- The vocabulary of a LOM profile ("LOM-ESv1.0"), not LOM's own. -->
@@ -508,7 +509,8 @@
   <!-- After the converted document: the ids of every element of the source in document order
        ("lomshift-ids"), by which lomshift finds the elements the marks name, and the namespaces read as IMS
        Meta-Data 1.2 ("lomshift-vocabularies", as $md.ns lists them), in which lomshift counts the parts of a
-       vocabulary whose value is empty as carried over: a source without a value holds nothing to carry over. -->
+       vocabulary whose value is empty as carried over: a source without a value holds nothing to carry over,
+       unless it names a vocabulary other than LOM's own, as lom.vocab tells LOM's. -->
   <xsl:template name="lom.sourceIds">
     <xsl:processing-instruction name="lomshift-ids">
       <xsl:for-each select="//*"><xsl:value-of select="generate-id()"/><xsl:text> </xsl:text></xsl:for-each>

@@ -111,10 +111,43 @@ Part partOf(const xmlNode *element, Part around, const QByteArray &namespaces)
     return Part::None;
 }
 
+// Adds the text of the element, as its string value holds it, to the key a vocabulary's source is told by:
+// lower case, without XML white space, "-" or "_" (as the stylesheets' translate() and normalize-space() make
+// it; bytes of other characters stay as they are, which no letter of a name looked for is).
+void appendSourceKey(const xmlNode *element, QByteArray &key)
+{
+    for (const xmlNode *c = element->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            appendSourceKey(c, key);
+        } else if (isTextNode(c) && c->content) {
+            for (const xmlChar *p = c->content; *p; ++p)
+                if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '-' && *p != '_')
+                    key += *p >= 'A' && *p <= 'Z' ? char(*p - 'A' + 'a') : char(*p);
+        }
+    }
+}
+
+// Where a vocabulary's source names a vocabulary other than LOM's own, the element its name is read from, as
+// the stylesheets read it: its first string that holds text, else the source itself, read whole. None where it
+// names nothing, or LOM's own ("LOMv1.0", "LOM v1.0", "IEEE LOM"), which the output writes beside every value.
+const xmlNode *otherVocabularyName(const xmlNode *source, const QByteArray &namespaces)
+{
+    const xmlNode *name = source;
+    for (const xmlNode *c = source->children; c && name == source; c = c->next)
+        if (partOf(c, Part::SourceOrValue, namespaces) == Part::String && holdsXmlText(c))
+            name = c;
+    QByteArray key;
+    appendSourceKey(name, key);
+    if (key.isEmpty() || key.startsWith("lomv") || key == "lom" || key.contains("ieeelom"))
+        return nullptr;
+    return name;
+}
+
 // Marks the part of a vocabulary without a value, or what of it holds nothing to carry over, and answers
 // whether that is all of it: a string is; any other part is where it holds no text of its own beside its
 // elements and all its elements that hold text are. An element that is no part (one of another namespace, or
-// of another name) and text beside a part's elements are left unmarked, to be named.
+// of another name) and text beside a part's elements are left unmarked, to be named. So is what a source
+// names a vocabulary of its own by: that vocabulary is left out with the empty value, not replaced.
 bool markParts(QList<Element> &out, qsizetype at, Part part, const QByteArray &namespaces)
 {
     if (part == Part::None)
@@ -122,9 +155,13 @@ bool markParts(QList<Element> &out, qsizetype at, Part part, const QByteArray &n
     // Nothing of the vocabulary is written: a source or value is not read whole, as it would be beside a value.
     const bool whole = part == Part::String;
     const qsizetype end = out.at(at).end;
-    bool all = whole || !out.at(at).ownText || end == at + 1;
+    const xmlNode *node = out.at(at).node;
+    const xmlNode *naming =
+        part == Part::SourceOrValue && named(node, "source") ? otherVocabularyName(node, namespaces) : nullptr;
+    bool all = naming != node && (whole || !out.at(at).ownText || end == at + 1);
     for (qsizetype child = at + 1; !whole && child < end; child = out.at(child).end) {
-        const bool marked = markParts(out, child, partOf(out.at(child).node, part, namespaces), namespaces);
+        const bool marked = out.at(child).node != naming &&
+                            markParts(out, child, partOf(out.at(child).node, part, namespaces), namespaces);
         all = all && (marked || !out.at(child).anyText);
     }
     out[at].marked = out.at(at).marked || all;

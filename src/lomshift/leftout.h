@@ -37,7 +37,9 @@ struct LeftOut {
 //
 // Of a vocabulary of the record whose value is empty (its namespaces are listed by "lomshift-vocabularies"),
 // its parts (its <vocabulary>, source, value and their strings) hold nothing to carry over; what else it holds
-// is named.
+// is named, and so is what a source names a vocabulary other than LOM's own by (its first string with text, or
+// the source read whole): that source is left out with the vocabulary, not replaced by "LOMv1.0", and named
+// where it stands ("classification/purpose/source").
 //
 // The stylesheets also mark a vocabulary value that the output holds another value in place of, or whose
 // source it replaces by "LOMv1.0" ("lomshift-replaced": the id, "value", the value written, "|" and the

@@ -613,6 +613,28 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
                          lomVocab.arg(u"purpose"_s, u"idea"_s)),
          problems + u"converted, but left out: lifecycle/status/value, lifecycle/contribute/role/value, "
                     "classification/purpose/vocabulary"_s},
+        // A source of a vocabulary of its own beside an empty value is left out with the vocabulary, not replaced,
+        // in a record or a manifest's: named where it stands, its first string with text or itself, in a
+        // <vocabulary> or not. LOM's own source, however written, or an empty one leaves nothing out.
+        {"Metadata",
+         u"<lom xmlns='%1'>%2<lifecycle><status><vocabulary><source><langstring>MACEv1.0</langstring></source><value>"
+         "<langstring/></value></vocabulary></status></lifecycle><educational><learningresourcetype><source>"
+         "<langstring/><langstring xml:lang='en'>MACEv1.0</langstring></source><value/></learningresourcetype>%3"
+         "</educational><rights><cost><source>MACEv1.0</source><value/></cost>%4</rights><classification><purpose>"
+         "<source><langstring xml:lang='x-none'>MACEv1.0</langstring></source><value><langstring xml:lang='x-none'>"
+         "</langstring></value></purpose></classification></lom>"_s.arg(
+             md, cells, pair.arg(u"interactivitytype"_s, u" IEEE LOM "_s, QString()),
+             pair.arg(u"copyrightandotherrestrictions"_s, QString(), QString())),
+         lomCells,
+         problems + u"converted, but left out: lifecycle/status/vocabulary/source, "
+                    "educational/learningresourcetype/source/langstring, rights/cost/source, "
+                    "classification/purpose/source"_s},
+        {"Manifest",
+         manifest12.arg(u"<metadata><lom xmlns='%1'>%2<classification><purpose><source><langstring xml:lang='x-none'>"
+                        "MACEv1.0</langstring></source><value><langstring xml:lang='x-none'></langstring></value>"
+                        "</purpose></classification></lom></metadata>"_s.arg(md, cells)),
+         manifestHead.arg(lomXsd) + inlineCells + u"</metadata><organizations/><resources/></manifest>"_s,
+         problems + u"converted, but left out: metadata/lom/classification/purpose/source"_s},
         // Stray text alone in an element the output holds all the same (a general, a contribution, an identifier
         // of a catalog entry, a date of a description, a related resource, a taxon path and its taxon) is named
         // as that text, not as the element.
