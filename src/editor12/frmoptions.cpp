@@ -5,7 +5,9 @@
 
 #include "editorkit/classificationstore.h"
 #include "frame/windows.h"
+#include "model12/buildxml.h"
 #include "model12/import12.h"
+#include "model12/reader12.h"
 #include "shared/apperror.h"
 
 #include <QCheckBox>
@@ -35,7 +37,7 @@ FrmOptions::FrmOptions(QWidget *parent) : EditorWindow(fields12::tables(), paren
         *this, lists12::kClassifications,
         kit::classificationStore<Record12>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            [this](const QString &id, Notices &notices) { return classificationEntry(id, notices); }));
+            &fragmentPath12, &parseClassification));
     connect(static_cast<QPushButton *>(control(QStringLiteral("cmdBrowse"))), &QPushButton::clicked, this,
             &FrmOptions::cmdBrowse_Click);
     resize(860, 600);
@@ -74,11 +76,7 @@ void FrmOptions::clearAll()
         resetRecordLabels();
         // Every field of the record, the classification id and list included: a new record must not carry
         // the classifications of the one before into its export.
-        for (const kit::Field *spec : tables().fields)
-            clearField(*spec);
-        // A cleared record says copyright "Yes" and fees "No".
-        chooseOption(QStringLiteral("copyrightYes"));
-        chooseOption(QStringLiteral("feesNo"));
+        clearRecordFields();
     } catch (const std::exception &e) {
         reportError(e, QStringLiteral("clearAll"), kOwner);
     }

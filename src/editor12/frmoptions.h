@@ -80,9 +80,6 @@ private:
     void sizeChanged();
     // The classification list's store: the fragment file temp12/<id>.xml.
     bool writeClassification(const QString &id);
-    // The classification of the fragment of the id, and what its fields do not hold of it; none when the
-    // fragment is no XML.
-    std::optional<Record12> classificationEntry(const QString &id, Notices &notices) const;
 
     kit::FragmentList *m_classifications = nullptr;
 };

@@ -20,16 +20,4 @@ bool FrmOptions::writeClassification(const QString &id)
     return buildClassificationXML(id, readRecord(*this), writeContext());
 }
 
-std::optional<Record12> FrmOptions::classificationEntry(const QString &id, Notices &notices) const
-{
-    const QString text = kit::readFragmentFile(fragmentPath12(programFolder(), id));
-    // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
-    // showed before; and what the fields do not hold of it is named, also where another field of the record holds
-    // the same text.
-    Record12 entry;
-    if (!parseClassification(text, entry, notices))
-        return std::nullopt;
-    return entry;
-}
-
 } // namespace ts

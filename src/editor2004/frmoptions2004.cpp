@@ -6,6 +6,7 @@
 #include "editorkit/classificationstore.h"
 #include "frame/frmmain.h"
 #include "frame/windows.h"
+#include "model2004/build2004.h"
 #include "model2004/reader2004.h"
 #include "shared/apperror.h"
 
@@ -45,7 +46,7 @@ FrmOptions2004::FrmOptions2004(QWidget *parent) : EditorWindow(fields2004::table
         *this, lists2004::kClassifications,
         kit::classificationStore<Record2004>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            [this](const QString &id, Notices &notices) { return classificationEntry(id, notices); }));
+            &fragmentPath2004, &parseClassification2004));
     // The age range follows both of its lists. Each list is wide enough to show a range as files give it
     // ("Age 7 to 90") whole, not only the two digits of its own items.
     for (const char *name : {"cboMinAge", "cboMaxAge"}) {
@@ -89,11 +90,7 @@ void FrmOptions2004::clearAll()
         resetRecordLabels();
         // Every field of the record: a new record must carry nothing of the one before into its export, so
         // the classification id and list, the typical learning time and every resource type go too.
-        for (const kit::Field *spec : tables().fields)
-            clearField(*spec);
-        // A cleared record says copyright "Yes" and fees "No".
-        chooseOption(QStringLiteral("copyrightYes"));
-        chooseOption(QStringLiteral("feesNo"));
+        clearRecordFields();
     } catch (const AppError &e) {
         if (e.number != err::TypeMismatch)
             reportError(e, QStringLiteral("clearAll"), kOwner);

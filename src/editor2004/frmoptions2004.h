@@ -115,9 +115,6 @@ private:
     void composeDurationInto(const char *const (&parts)[6], const char *box, const char *procedure);
     // The classification list's store: the fragment file temp/<id>.xml.
     bool writeClassification(const QString &id);
-    // The classification of the fragment of the id, and what its fields do not hold of it; none when the
-    // fragment is no XML.
-    std::optional<Record2004> classificationEntry(const QString &id, Notices &notices) const;
 
     // The change rule; true when it refused the text.
     bool changeRule();

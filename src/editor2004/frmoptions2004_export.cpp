@@ -119,18 +119,6 @@ bool FrmOptions2004::writeClassification(const QString &id)
     return buildClassificationXML2004(id, readRecord(*this), writeContext());
 }
 
-std::optional<Record2004> FrmOptions2004::classificationEntry(const QString &id, Notices &notices) const
-{
-    const QString text = kit::readFragmentFile(fragmentPath2004(programFolder(), id));
-    // The classification alone, as the fragment gives it: a field it does not fill is empty, not what the window
-    // showed before; and what the fields do not hold of it is named, also where another field of the record holds
-    // the same text.
-    Record2004 entry;
-    if (!parseClassification2004(text, entry, notices))
-        return std::nullopt;
-    return entry;
-}
-
 // ----- Closing -----
 
 bool FrmOptions2004::saveTemplateOnClosing()

@@ -79,6 +79,11 @@ void EditorWindow::exportRecord(std::optional<bool> relaxed, std::span<const Req
                                 const std::function<void()> &write)
 {
     try {
+        // Classification text typed but not kept would be missing from the export.
+        if (!settleTypedWork()) {
+            isValid = false;
+            return;
+        }
         if (!relaxed) {
             msgBox(QStringLiteral("Select a Metadata Category"), Buttons::Ok, Icon::Exclamation,
                    QStringLiteral("Missing Information"));
@@ -109,6 +114,11 @@ bool EditorWindow::Form_QueryUnload()
 {
     bool holding = false;
     try {
+        // Classification text typed but not kept goes with the window, unless the user keeps it.
+        if (!settleTypedWork()) {
+            frmMain().cancelExit = true;
+            return false;
+        }
         // A type mismatch in the setting closes the window.
         if (saveOptionsSetting() == 0) {
             disableRecordCommands();

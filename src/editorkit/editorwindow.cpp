@@ -3,6 +3,7 @@
 #include "editorwindow.h"
 
 #include "captionframe.h"
+#include "listeditor.h"
 #include "look.h"
 #include "multilinetext.h"
 
@@ -492,6 +493,23 @@ void EditorWindow::clearField(const Field &field)
 }
 
 void EditorWindow::chooseOption(const QString &name) { static_cast<QRadioButton *>(control(name))->setChecked(true); }
+
+void EditorWindow::clearRecordFields()
+{
+    for (const Field *spec : m_tables.fields)
+        clearField(*spec);
+    chooseOption(QStringLiteral("copyrightYes"));
+    chooseOption(QStringLiteral("feesNo"));
+    recordFilled();
+}
+
+void EditorWindow::recordFilled()
+{
+    if (m_entryList)
+        m_entryList->forgetShown();
+}
+
+bool EditorWindow::settleTypedWork() { return !m_entryList || m_entryList->settleTypedWork(); }
 
 void EditorWindow::focusField(const QString &name, int tab, bool clear, bool enable)
 {

@@ -27,6 +27,8 @@ class QVBoxLayout;
 
 namespace ts::kit {
 
+class FragmentList;
+
 class EditorWindow : public MetadataEditor {
     Q_OBJECT
 public:
@@ -78,6 +80,15 @@ public:
     void clearField(const Field &field);
     // Chooses an option button of a pair.
     void chooseOption(const QString &name);
+    // Empties every field of the record, its lists included, as a new record has them: a cleared record says
+    // copyright "Yes" and fees "No".
+    void clearRecordFields();
+    // The program has filled the fields with a whole record, or emptied them: nothing in them is typed.
+    void recordFilled();
+    // The list whose entries are kept as fragments (the classifications), which asks about text typed in
+    // its entry fields before a command drops it.
+    void setEntryList(FragmentList *list) { m_entryList = list; }
+    bool settleTypedWork() override;
     const EditorTables &tables() const { return m_tables; }
 
     // --- Activation (editoractivation.cpp) ---
@@ -182,6 +193,7 @@ private:
     bool m_settingCategory = false; // setCategoryText is writing the list
     bool m_reclaimingFocus = false; // a field rule is taking the focus back to its field
     QPointer<QObject> m_area;       // the main window's area, whose changes of child deactivate this one
+    FragmentList *m_entryList = nullptr;
     bool m_active = false;
 };
 

@@ -159,65 +159,95 @@ void TwoPartList::readBack()
 
 // ----- Fragment lists -----
 
+namespace {
+
+// The question before a command drops text typed in the entry fields.
+QString typedWorkQuestion(const QString &shownId)
+{
+    return shownId.isEmpty()
+               ? QStringLiteral("The classification fields hold a new classification that is not added.\rDo you wish "
+                                "to add it first?")
+               : QStringLiteral("The classification fields hold changes to classification \"%1\" that are not "
+                                "updated.\rDo you wish to update it first?")
+                     .arg(shownId);
+}
+
+} // namespace
+
 FragmentList::FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store)
     : ListEditor(window, spec.list, spec.texts, spec.removeButton, spec.removeAllButton), m_spec(spec),
       m_store(std::move(store))
 {
     onClick(spec.addButton, [this] { add(); });
     onClick(spec.updateButton, [this] { update(); });
+    window.setEntryList(this);
+    noteShown(QString());
 }
 
-void FragmentList::add()
+bool FragmentList::add()
 {
     for (const RequiredEntryField &required : m_spec.required) {
         if (!m_window.fieldText(str(required.field)).isEmpty())
             continue;
         msgBox(str(required.message), Buttons::Ok, Icon::Exclamation, str(m_spec.requiredTitle));
         m_window.focusField(str(required.field), m_spec.tab, false, false);
-        return;
+        return false;
     }
     for (const char *pending : m_spec.pendingFields) {
         if (m_window.fieldText(str(pending)).isEmpty())
             continue;
         if (msgBox(str(m_spec.pendingQuestion), Buttons::YesNo) != Answer::Yes)
-            return;
+            return false;
         break;
     }
-    createFile(Mode::Add);
+    return createFile(Mode::Add);
 }
 
 void FragmentList::update() { createFile(Mode::Update); }
 
 bool FragmentList::createFile(Mode mode)
 {
-    try {
-        QString id;
-        if (mode == Mode::Add) {
-            id = m_window.fieldText(str(m_spec.idField));
-            if (id.isEmpty()) {
-                msgBox(str(m_spec.noIdText));
-                return false;
-            }
-            if (isDuplicateEntry(id)) {
-                msgBox(str(m_spec.duplicateText));
-                return false;
-            }
-        } else {
-            // An update rewrites the fragment of the selected id; without one there is nothing to rewrite.
-            if (list()->selectedItems().isEmpty()) {
-                noSelection();
-                return false;
-            }
-            id = selectedText();
+    if (mode == Mode::Update) {
+        // An update rewrites the fragment of the selected id; without one there is nothing to rewrite.
+        if (list()->selectedItems().isEmpty()) {
+            noSelection();
+            return false;
         }
-        const Notices leftOut = mode == Mode::Update ? storedLeftOut(id) : Notices();
+        return updateFragment(selectedText());
+    }
+    try {
+        const QString id = m_window.fieldText(str(m_spec.idField));
+        if (id.isEmpty()) {
+            msgBox(str(m_spec.noIdText));
+            return false;
+        }
+        if (isDuplicateEntry(id)) {
+            msgBox(str(m_spec.duplicateText));
+            return false;
+        }
         if (!m_store.write(id))
             return false;
-        if (mode == Mode::Add) {
-            list()->addItem(id);
-            clearEntry();
-        }
-        showNotices(leftOut);
+        list()->addItem(id);
+        clearEntry();
+        noteShown(QString());
+        return true;
+    } catch (const std::exception &e) {
+        m_window.reportFailure(e, str(m_spec.writeProcedure));
+        return false;
+    }
+}
+
+bool FragmentList::updateFragment(const QString &id)
+{
+    try {
+        // The fields show this entry as it stands, whatever they cannot hold of it: it stays so.
+        if (id == m_shownId && !holdsTypedWork() && m_store.stored(id))
+            return true;
+        const Notices leftOut = storedLeftOut(id);
+        if (!m_store.write(id))
+            return false;
+        noteShown(id);
+        showNoticesInOneBox(leftOut);
         return true;
     } catch (const std::exception &e) {
         m_window.reportFailure(e, str(m_spec.writeProcedure));
@@ -255,6 +285,11 @@ void FragmentList::readBack()
     const QString id = selectedText();
     if (id.isEmpty())
         return;
+    // What was typed belongs to the entry the fields show, not to the one clicked.
+    if (!settleTypedWork()) {
+        selectShown();
+        return;
+    }
     FrmMain &main = frmMain();
     main.dontValidate = true;
     try {
@@ -269,6 +304,83 @@ void FragmentList::readBack()
         msgBox(QStringLiteral("Error 0 (%1 ) in %2").arg(QString::fromLocal8Bit(e.what()), str(m_spec.readProcedure)));
     }
     main.dontValidate = false;
+    noteShown(id);
+}
+
+FragmentList::EntryTexts FragmentList::entryTexts() const
+{
+    EntryTexts texts;
+    for (const char *name : m_spec.entryFields) {
+        if (qstrcmp(name, m_spec.idField) == 0)
+            continue;
+        if (auto *items = qobject_cast<QListWidget *>(m_window.control(str(name)))) {
+            QStringList item;
+            for (int i = 0; i < items->count(); ++i)
+                item << items->item(i)->text();
+            texts << item;
+        } else {
+            texts << QStringList{m_window.fieldText(str(name))};
+        }
+    }
+    return texts;
+}
+
+void FragmentList::putEntryTexts(const EntryTexts &texts)
+{
+    // The program fills the fields: a drop-down list takes the text as it stands.
+    const Filling filling;
+    qsizetype i = 0;
+    for (const char *name : m_spec.entryFields) {
+        if (qstrcmp(name, m_spec.idField) == 0)
+            continue;
+        const QStringList &text = texts.at(i++);
+        if (auto *items = qobject_cast<QListWidget *>(m_window.control(str(name)))) {
+            items->clear();
+            items->addItems(text);
+        } else {
+            m_window.setFieldText(str(name), text.value(0));
+        }
+    }
+}
+
+void FragmentList::noteShown(const QString &id)
+{
+    m_shownId = id;
+    m_shown = entryTexts();
+}
+
+void FragmentList::forgetShown() { noteShown(QString()); }
+
+bool FragmentList::holdsTypedWork() const { return entryTexts() != m_shown; }
+
+bool FragmentList::settleTypedWork()
+{
+    if (!holdsTypedWork())
+        return true;
+    const bool listed = !m_shownId.isEmpty() && isDuplicateEntry(m_shownId);
+    switch (msgBox(typedWorkQuestion(listed ? m_shownId : QString()), Buttons::YesNoCancel, Icon::Exclamation,
+                   QStringLiteral("Save Changes?"))) {
+    case Answer::Yes:
+        return listed ? updateFragment(m_shownId) : add();
+    case Answer::No:
+        putEntryTexts(m_shown);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FragmentList::selectShown()
+{
+    const QSignalBlocker quiet(list());
+    list()->clearSelection();
+    list()->setCurrentRow(-1);
+    for (int i = 0; i < list()->count(); ++i) {
+        if (list()->item(i)->text() == m_shownId) {
+            list()->setCurrentRow(i);
+            break;
+        }
+    }
 }
 
 } // namespace ts::kit

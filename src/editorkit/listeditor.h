@@ -87,9 +87,12 @@ struct FragmentStore {
     // an Update rewrites it from them. A fragment that cannot be read is said at once. Throws AppError:
     // err::FileNotFound when there is no fragment of that id.
     std::function<void(const QString &id)> read;
-    // What the entry fields cannot hold of the fragment of the id, as reading it back names it: what an Update
-    // from them leaves out. None for a fragment that is gone or cannot be read. Throws as read does.
+    // What an Update from the entry fields as they are now leaves out of the fragment of the id, or writes
+    // otherwise than it stands, as reading it back names it. None for a fragment that is gone or cannot be read.
+    // Throws as read does.
     std::function<Notices(const QString &id)> leftOut;
+    // Whether there is a fragment of the id.
+    std::function<bool(const QString &id)> stored;
 };
 
 // The text of a fragment file, for a FragmentStore's read. Throws AppError: err::FileNotFound when nothing of
@@ -146,28 +149,54 @@ class FragmentList : public ListEditor {
 public:
     enum class Mode { Add, Update };
     FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store);
-    // Add: the required fields, the question for a part not added, then createFile(Add).
-    void add();
+    // Add: the required fields, the question for a part not added, then createFile(Add). True when the entry
+    // was added.
+    bool add();
     // Update: createFile(Update), without Add's tests.
     void update();
     // Add writes the entry under the id typed, which must be new, then lists the id and empties the entry.
-    // Update rewrites the fragment of the selected id with the entry as it stands, and then names what the
-    // fields did not hold of the fragment it replaced; the list and the fields stay. True when the fragment
-    // was written.
+    // Update rewrites the fragment of the selected id with the entry as it stands, and then names, in one box,
+    // what the fields did not hold of the fragment it replaced or wrote otherwise; the list and the fields
+    // stay. Fields that hold what they showed of that fragment, nothing typed since, keep it as it stands, and
+    // there is nothing to name. True when the fragment was written, or kept.
     bool createFile(Mode mode);
     // True when the list holds the id (exact, case-sensitive).
     bool isDuplicateEntry(const QString &id) const;
     // Empties the entry's fields.
     void clearEntry();
     // Reads the selected id's fragment back into the entry (the id field stays as it is), while the main
-    // window's dontValidate is true; a fragment that is gone or unreadable is reported.
+    // window's dontValidate is true; a fragment that is gone or unreadable is reported. Text typed in the
+    // entry fields since they were last filled or written is asked about first (settleTypedWork); a Cancel
+    // selects the entry they show again.
     void readBack() override;
 
+    // Whether the entry fields (the id aside) hold text typed since they last showed a stored entry, were
+    // written to one or were emptied.
+    bool holdsTypedWork() const;
+    // Before a command that would drop such text: asks whether to keep it (Yes/No/Cancel). Yes updates the
+    // entry they show, or adds them as a new one; No puts back what they showed. False when the command is to
+    // stop: a Cancel, or a Yes whose Add or Update did not happen.
+    bool settleTypedWork();
+    // The program filled the fields, or emptied them, with the rest of the record: they show a new entry as they
+    // stand, nothing typed.
+    void forgetShown();
+
 private:
+    // The texts of the entry fields but the id, a list's items each; what holdsTypedWork compares.
+    using EntryTexts = QList<QStringList>;
+    EntryTexts entryTexts() const;
+    void putEntryTexts(const EntryTexts &texts);
+    // The fields now show the entry of the id (none: a new one) as it stands.
+    void noteShown(const QString &id);
+    bool updateFragment(const QString &id);
     Notices storedLeftOut(const QString &id) const;
+    // The entry whose texts the fields show, selected again without reading it back.
+    void selectShown();
 
     const FragmentListSpec &m_spec;
     FragmentStore m_store;
+    QString m_shownId;    // the entry the fields show; empty for a new one
+    EntryTexts m_shown;   // and their texts then
 };
 
 } // namespace ts::kit

@@ -77,6 +77,7 @@ void putRecord(EditorWindow &window, std::span<const FieldSpec<Record>> fields, 
             }
         }
     }
+    window.recordFilled();
 }
 
 } // namespace ts::kit

@@ -26,6 +26,9 @@ public:
     virtual void enableAllInterface() = 0;
     // The editor's export: checks, then the writer of the chosen category.
     virtual void cmbMakeXML_Click() = 0;
+    // Before a command that drops what the editor's fields hold: text typed in them that is not yet kept in
+    // the record is asked about first. False when the command is to stop.
+    virtual bool settleTypedWork() { return true; }
 
     // Writes a text into the category list (cboSelectCategory) as the program does, picking the list's item
     // of that text where there is one; the editor reacts to it through its own category handling.

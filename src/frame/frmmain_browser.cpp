@@ -240,6 +240,8 @@ void FrmMain::passData(const QString &fileType)
             return;
         }
         // The record is the default template's and the file's alone, in whichever editor the user keeps.
+        if (!editorWindow(activeBinding()).settleTypedWork())
+            return;
         MetadataEditor &editor = recordFromDefaultTemplate(templatePath(name));
         const QFileInfo file(fileListFilePath);
         if (!file.isFile())

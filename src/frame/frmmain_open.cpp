@@ -162,6 +162,10 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
                 return true;
         }
 
+        // The record the file replaces: classification text typed in it but not kept is asked about first.
+        if (editorLoaded(binding) && !editorWindow(binding).settleTypedWork())
+            return true;
+
         // The editor of the file's binding, in front. It is cleared only once the document has loaded. An opening
         // that switches editors leaves the main window as it is for the XML text window too.
         const MdiChild::Room room = roomOnShowing(binding);
@@ -309,6 +313,8 @@ void FrmMain::mnuFileNew_Click()
     };
     try {
         editor.showChild();
+        if (!editor.settleTypedWork())
+            return;
         // Taken as a whole number: a missing or non-numeric setting is a type mismatch, which clears the
         // editor and leaves the menu as it is.
         bool isNumber = false;

@@ -84,13 +84,18 @@ QString buildContributeXML(const QStringList &lstFiles, const QString &txtLifecy
 
 QString buildTaxonPathXML(const QString &txtTaxonSource, const QStringList &lstTaxon, const XmlConstants12 &c)
 {
+    const auto source = [&] {
+        return lineAt(3, QStringLiteral("<source>"), c) +
+               lineAt(4, langString(c.langStringTagNone, txtTaxonSource), c) + lineAt(3, QStringLiteral("</source>"), c);
+    };
+    // A source without a taxon is kept as a path of its source alone, which the schema allows.
+    if (lstTaxon.isEmpty() && !txtTaxonSource.isEmpty())
+        return lineAt(2, QStringLiteral("<taxonpath>"), c) + source() + lineAt(2, QStringLiteral("</taxonpath>"), c);
     QString out;
     for (const QString &item : lstTaxon) {
         const auto [id, entry] = splitTaxonItem(item);
         out += lineAt(2, QStringLiteral("<taxonpath>"), c);
-        out += lineAt(3, QStringLiteral("<source>"), c);
-        out += lineAt(4, langString(c.langStringTagNone, txtTaxonSource), c);
-        out += lineAt(3, QStringLiteral("</source>"), c);
+        out += source();
         out += lineAt(3, QStringLiteral("<taxon>"), c);
         out += lineAt(4, QStringLiteral("<id>") + escapeXML(id) + QStringLiteral("</id>"), c);
         out += lineAt(4, QStringLiteral("<entry>"), c);

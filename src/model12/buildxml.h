@@ -29,7 +29,7 @@ QString buildValueXML(const QString &text, int indentLevel, const XmlConstants12
 // The <contribute> blocks of the lifecycle contributors, every one dated with the lifecycle date.
 QString buildContributeXML(const QStringList &lstFiles, const QString &txtLifecycleDate,
                            const XmlConstants12 &constants);
-// One <taxonpath> per taxon, each with the same source.
+// One <taxonpath> per taxon, each with the same source; without a taxon, one of the source alone.
 QString buildTaxonPathXML(const QString &txtTaxonSource, const QStringList &lstTaxon, const XmlConstants12 &constants);
 
 // The <classification> element of the record's classification fields, ending with two empty lines;

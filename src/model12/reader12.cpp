@@ -48,14 +48,21 @@ bool parseAnnotation(const QString &xmlText, Record12 &record, Notices &notices)
     return readText(xmlText, Category::Annotation, static_cast<NodeReader>(&parseAnnotation), record, notices);
 }
 
-bool parseClassification(const QString &xmlText, Record12 &record, Notices &notices)
+bool parseClassification(const QString &xmlText, Record12 &record, Notices &notices, const TaxonPathsWritten &written)
 {
     // A fragment read back shows its classification in the entry fields: what they do not hold is named.
     ReadCheck check;
-    return readText(xmlText, Category::Classification, static_cast<NodeReader>(&parseClassification), record,
-                    notices, [&](const XmlNode &root) {
-                        check.report({root}, heldTexts12(record), checkTables12(), notices);
-                    });
+    return readText(xmlText, Category::Classification, notices, [&](const XmlNode &root) {
+        QList<TaxonPathRead> paths;
+        parseClassification(root, record, notices, &paths);
+        nameReshapedTaxonPaths(paths, record.txtTaxonSource, written);
+        check.report({root}, heldTexts12(asWritten(record, written)), checkTables12(), notices);
+    });
+}
+
+bool parseClassification(const QString &xmlText, Record12 &record, Notices &notices)
+{
+    return parseClassification(xmlText, record, notices, {});
 }
 
 } // namespace ts

@@ -10,6 +10,7 @@
 
 #include "shared/notice.h"
 #include "shared/readcheck.h"
+#include "shared/taxonpaths.h"
 
 #include "platform/xmldocument.h"
 #include "model12/record12.h"
@@ -27,8 +28,10 @@ void parseRights(const XmlNode &rights, Record12 &record, Notices &notices);
 void parseRelation(const XmlNode &relation, Record12 &record, Notices &notices);
 void parseAnnotation(const XmlNode &annotation, Record12 &record, Notices &notices);
 // Fills the classification entry fields (classificationCombo, classificationText,
-// classificationKeywordsText, txtTaxonSource) and adds the taxa to lstTaxon (the caller empties it first).
-void parseClassification(const XmlNode &classification, Record12 &record, Notices &notices);
+// classificationKeywordsText, txtTaxonSource) and adds the taxa to lstTaxon (the caller empties it first);
+// with `paths`, adds each taxon path as read to it.
+void parseClassification(const XmlNode &classification, Record12 &record, Notices &notices,
+                         QList<TaxonPathRead> *paths = nullptr);
 
 // The same from the XML text of the category, its element the root: false, with the category's parse
 // notice and nothing read, when the text is no XML. parseClassification(text) reads a classification
@@ -41,6 +44,11 @@ bool parseEducational(const QString &xmlText, Record12 &record, Notices &notices
 bool parseRights(const QString &xmlText, Record12 &record, Notices &notices);
 bool parseRelation(const QString &xmlText, Record12 &record, Notices &notices);
 bool parseAnnotation(const QString &xmlText, Record12 &record, Notices &notices);
+// The check of what the fields do not hold of the classification names it as an Update that writes its
+// taxon paths as `written` says leaves it out or writes it otherwise.
+bool parseClassification(const QString &xmlText, Record12 &record, Notices &notices,
+                         const TaxonPathsWritten &written);
+// The same as a click reads it, whose taxa are all written.
 bool parseClassification(const QString &xmlText, Record12 &record, Notices &notices);
 
 // What the record holds, in the forms the writers write it, and this binding's tables, for the check of

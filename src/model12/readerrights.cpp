@@ -4,6 +4,7 @@
 #include "readerwalk.h"
 #include "vocab12.h"
 
+#include "shared/taxonpaths.h"
 #include "shared/textutil.h"
 
 namespace ts {
@@ -79,7 +80,8 @@ void parseAnnotation(const XmlNode &annotation, Record12 &record, Notices &notic
     });
 }
 
-void parseClassification(const XmlNode &classification, Record12 &record, Notices &notices)
+void parseClassification(const XmlNode &classification, Record12 &record, Notices &notices,
+                         QList<TaxonPathRead> *paths)
 {
     Walk walk(classification, Category::Classification, record, notices);
     JoinedText keywords(record.classificationKeywordsText, QStringLiteral(","));
@@ -91,12 +93,16 @@ void parseClassification(const XmlNode &classification, Record12 &record, Notice
         } else if (walk.is(c, "keyword")) {
             keywords.add(walk.stringText(c));
         } else if (walk.is(c, "taxonpath")) {
+            TaxonPathRead path;
             for (const XmlNode &part : childNodes(c)) {
                 if (walk.is(part, "source")) {
                     record.txtTaxonSource = walk.stringText(part);
+                    path.source = part;
+                    path.sourceText = record.txtTaxonSource;
                 } else if (walk.is(part, "taxon")) {
                     // Each id goes with the entry of its own taxon; a taxon that lacks one is listed with
-                    // the part it has. Taxa nested in a taxon are not read: they are reported.
+                    // the part it has. A taxon nested in a taxon, the next step of the path, is not read: the
+                    // check of what the fields do not hold quotes it.
                     QString id;
                     QString entry;
                     for (const XmlNode &value : childNodes(part)) {
@@ -104,15 +110,20 @@ void parseClassification(const XmlNode &classification, Record12 &record, Notice
                             id = childText(value, 0);
                         else if (walk.is(value, "entry"))
                             entry = walk.firstStringText(value);
-                        else
+                        else if (!walk.is(value, "taxon"))
                             walk.unsupported(value);
                     }
-                    if (!id.isEmpty() || !entry.isEmpty())
-                        record.lstTaxon.append(id + QLatin1Char(',') + entry);
+                    if (id.isEmpty() && entry.isEmpty())
+                        continue;
+                    const QString item = id + QLatin1Char(',') + entry;
+                    record.lstTaxon.append(item);
+                    path.taxa.append({item, taxonQuote(id, entry)});
                 } else {
                     walk.unsupported(part);
                 }
             }
+            if (paths)
+                paths->append(path);
         } else {
             return false;
         }

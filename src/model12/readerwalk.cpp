@@ -124,8 +124,8 @@ void Walk::unsupportedValue(const XmlNode &node, const QString &element, const Q
     ReadCheck::unsupportedValue(node, m_category, element, value, notices);
 }
 
-bool readText(const QString &text, Category category, NodeReader reader, Record12 &record, Notices &notices,
-              const std::function<void(const XmlNode &)> &after)
+bool readText(const QString &text, Category category, Notices &notices,
+              const std::function<void(const XmlNode &)> &read)
 {
     XmlDocument document;
     if (!document.loadXML(text)) {
@@ -134,10 +134,13 @@ bool readText(const QString &text, Category category, NodeReader reader, Record1
                                         texts.icon, QLatin1String(texts.title)));
         return false;
     }
-    reader(document.documentElement(), record, notices);
-    if (after)
-        after(document.documentElement());
+    read(document.documentElement());
     return true;
+}
+
+bool readText(const QString &text, Category category, NodeReader reader, Record12 &record, Notices &notices)
+{
+    return readText(text, category, notices, [&](const XmlNode &root) { reader(root, record, notices); });
 }
 
 } // namespace ts::reader12

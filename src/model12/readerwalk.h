@@ -98,8 +98,9 @@ using NodeReader = void (*)(const XmlNode &, Record12 &, Notices &);
 
 // Parses a category text and runs the reader on its root. A text that is no XML gets the category's parse
 // notice, and nothing of it is read.
-// `after`, when given, runs on the root once the reader has read it.
-bool readText(const QString &text, Category category, NodeReader reader, Record12 &record, Notices &notices,
-              const std::function<void(const XmlNode &)> &after = {});
+bool readText(const QString &text, Category category, NodeReader reader, Record12 &record, Notices &notices);
+// The same with what is to be read of the root.
+bool readText(const QString &text, Category category, Notices &notices,
+              const std::function<void(const XmlNode &)> &read);
 
 } // namespace ts::reader12

@@ -91,13 +91,18 @@ QString buildEntityXML2004(const QString &name)
 
 QString buildTaxonPathXML2004(const QString &txtTaxonSource, const QStringList &lstTaxon, const XmlConstants2004 &c)
 {
+    const auto source = [&] {
+        return lineAt(3, QStringLiteral("<source>")) + lineAt(4, string(c.stringTagNone, txtTaxonSource)) +
+               lineAt(3, QStringLiteral("</source>"));
+    };
+    // A source without a taxon is kept as a path of its source alone, which the schema allows.
+    if (lstTaxon.isEmpty() && !txtTaxonSource.isEmpty())
+        return lineAt(2, QStringLiteral("<taxonPath>")) + source() + lineAt(2, QStringLiteral("</taxonPath>"));
     QString out;
     for (const QString &item : lstTaxon) {
         const auto [id, entry] = splitTaxonItem(item);
         out += lineAt(2, QStringLiteral("<taxonPath>"));
-        out += lineAt(3, QStringLiteral("<source>"));
-        out += lineAt(4, string(c.stringTagNone, txtTaxonSource));
-        out += lineAt(3, QStringLiteral("</source>"));
+        out += source();
         out += lineAt(3, QStringLiteral("<taxon>"));
         out += lineAt(4, QStringLiteral("<id>") + escapeXML(id) + QStringLiteral("</id>"));
         out += lineAt(4, QStringLiteral("<entry>"));

@@ -38,7 +38,7 @@ QString buildValueXML2004(const QString &value, int indentLevel);
 QString buildContributeXML2004(const QStringList &items, const XmlConstants2004 &constants);
 // The <entity> block holding the vCard of a name (trimmed of blanks).
 QString buildEntityXML2004(const QString &name);
-// One <taxonPath> per "id,entry" item, each with the same source.
+// One <taxonPath> per "id,entry" item, each with the same source; without one, one of the source alone.
 QString buildTaxonPathXML2004(const QString &txtTaxonSource, const QStringList &lstTaxon,
                               const XmlConstants2004 &constants);
 

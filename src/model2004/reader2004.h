@@ -16,6 +16,7 @@
 #include "shared/loadedmetadata.h"
 #include "shared/notice.h"
 #include "shared/readcheck.h"
+#include "shared/taxonpaths.h"
 
 #include <QString>
 
@@ -32,10 +33,16 @@ void parseRights2004(const XmlNode &rights, Record2004 &record, Notices &notices
 void parseRelation2004(const XmlNode &relation, Record2004 &record, Notices &notices);
 void parseAnnotation2004(const XmlNode &annotation, Record2004 &record, Notices &notices);
 // Empties lstTaxon, then fills the classification fields it finds values for (classificationCombo,
-// classificationText, classificationKeywordsText, txtTaxonSource) and lists the taxa.
-void parseClassification2004(const XmlNode &classification, Record2004 &record, Notices &notices);
+// classificationText, classificationKeywordsText, txtTaxonSource) and lists the taxa; with `paths`, adds each
+// taxon path as read to it.
+void parseClassification2004(const XmlNode &classification, Record2004 &record, Notices &notices,
+                             QList<TaxonPathRead> *paths = nullptr);
 // The same for the text of a classification fragment file. False, with lstTaxon emptied and the "XML Error
-// on line ..." notice, when the text is no XML.
+// on line ..." notice, when the text is no XML. The check of what the fields do not hold of it names it as an
+// Update that writes its taxon paths as `written` says leaves it out or writes it otherwise.
+bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Notices &notices,
+                             const TaxonPathsWritten &written);
+// The same as a click reads it, whose taxa are all written.
 bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Notices &notices);
 
 // The walk over a loaded document's record (shared/metadatarecord.h): its first child of each category

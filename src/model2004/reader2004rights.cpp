@@ -4,6 +4,7 @@
 #include "readerwalk2004.h"
 
 #include "model2004/vocab2004.h"
+#include "shared/taxonpaths.h"
 #include "shared/textutil.h"
 
 namespace ts {
@@ -77,7 +78,7 @@ void parseAnnotation2004(const XmlNode &annotation, Record2004 &record, Notices 
 namespace {
 
 // Each id goes with the entry of its own taxon; a taxon that lacks one is listed with the part it has.
-void readTaxon(Walk &walk, const XmlNode &taxon)
+void readTaxon(Walk &walk, const XmlNode &taxon, TaxonPathRead &path)
 {
     QString id;
     QString entry;
@@ -94,13 +95,17 @@ void readTaxon(Walk &walk, const XmlNode &taxon)
             walk.unsupported(part);
         }
     }
-    if (!id.isEmpty() || !entry.isEmpty())
-        walk.record.lstTaxon.append(id + QLatin1Char(',') + entry);
+    if (id.isEmpty() && entry.isEmpty())
+        return;
+    const QString item = id + QLatin1Char(',') + entry;
+    walk.record.lstTaxon.append(item);
+    path.taxa.append({item, taxonQuote(id, entry)});
 }
 
 } // namespace
 
-void parseClassification2004(const XmlNode &classification, Record2004 &record, Notices &notices)
+void parseClassification2004(const XmlNode &classification, Record2004 &record, Notices &notices,
+                             QList<TaxonPathRead> *paths)
 {
     record.lstTaxon.clear();
     Walk walk(classification, Category::Classification, record, notices);
@@ -113,14 +118,20 @@ void parseClassification2004(const XmlNode &classification, Record2004 &record, 
         } else if (walk.is(c, "keyword")) {
             keywords.add(walk.stringText(c));
         } else if (walk.is(c, "taxonPath")) {
+            TaxonPathRead path;
             for (const XmlNode &part : childNodes(c)) {
-                if (walk.is(part, "source"))
+                if (walk.is(part, "source")) {
                     record.txtTaxonSource = walk.stringText(part);
-                else if (walk.is(part, "taxon"))
-                    readTaxon(walk, part);
-                else
+                    path.source = part;
+                    path.sourceText = record.txtTaxonSource;
+                } else if (walk.is(part, "taxon")) {
+                    readTaxon(walk, part, path);
+                } else {
                     walk.unsupported(part);
+                }
             }
+            if (paths)
+                paths->append(path);
         } else {
             return false;
         }
@@ -128,7 +139,8 @@ void parseClassification2004(const XmlNode &classification, Record2004 &record, 
     });
 }
 
-bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Notices &notices)
+bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Notices &notices,
+                             const TaxonPathsWritten &written)
 {
     XmlDocument document;
     if (!document.loadXML(fragmentXml)) {
@@ -139,9 +151,17 @@ bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Not
     }
     // A fragment read back shows its classification in the entry fields: what they do not hold is named.
     ReadCheck check;
-    parseClassification2004(document.documentElement(), record, notices);
-    check.report({document.documentElement()}, heldTexts2004(record), checkTables2004(), notices);
+    QList<TaxonPathRead> paths;
+    parseClassification2004(document.documentElement(), record, notices, &paths);
+    nameReshapedTaxonPaths(paths, record.txtTaxonSource, written);
+    check.report({document.documentElement()}, heldTexts2004(asWritten(record, written)), checkTables2004(),
+                 notices);
     return true;
+}
+
+bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Notices &notices)
+{
+    return parseClassification2004(fragmentXml, record, notices, {});
 }
 
 } // namespace ts

@@ -13,6 +13,17 @@ void showNotices(const Notices &notices)
         msgBox(notice.text, notice.buttons, notice.icon, notice.title);
 }
 
+void showNoticesInOneBox(const Notices &notices)
+{
+    if (notices.isEmpty())
+        return;
+    QStringList texts;
+    for (const Notice &notice : notices)
+        texts << notice.text;
+    const Notice &first = notices.first();
+    msgBox(texts.join(QStringLiteral("\r\r")), first.buttons, first.icon, first.title);
+}
+
 Notice parseErrorNotice(const QString &prefix, const ParseError &error, const QString &lineBreak, Icon icon,
                         const QString &title)
 {

@@ -25,6 +25,9 @@ using Notices = QList<Notice>;
 
 // Shows the notices through msgBox, one after the other.
 void showNotices(const Notices &notices);
+// Shows what one action has to say in one box: the notices' texts, each after a blank line, with the title
+// and icon of the first.
+void showNoticesInOneBox(const Notices &notices);
 
 // The notice for a text that is no XML: prefix + line + ", position " + position, a blank line, the
 // faulty line, a blank line and the parser's reason; each line break is the given one.

@@ -109,6 +109,13 @@ inline constexpr const char *kLeftOutSources = "The export writes every vocabula
 inline constexpr const char *kLeftOutSourcesBesideClassifications =
     "The export writes every vocabulary but those of the classifications with the source \"LOMv1.0\". Sources of "
     "your imported file that are not kept: ";
+// What an Update of a classification writes otherwise than it stood: each path split, by its first and last
+// taxon and how many it holds (""Sciences" to "Physique" (2 taxa)"); the taxa moved, by the source they stood
+// under (""Astronomie", "Physique" (from "eureka")").
+inline constexpr const char *kSplitTaxonPaths =
+    "Each taxon is written as a taxon path of its own. Taxon paths of your imported file that are split: ";
+inline constexpr const char *kMovedTaxa = "Every taxon is written under the one taxon source of the classification "
+                                          "fields. Taxa of your imported file moved from another source: ";
 // A record whose namespace is written wrong: the binding it is read as, then its namespace, quoted.
 inline constexpr const char *kUnknownNamespace = "The metadata record's namespace is not one this program knows; "
                                                  "it is read as %1. Namespace of your imported file: ";

@@ -4,6 +4,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <libxml/tree.h>
 
 namespace ts {
@@ -45,6 +47,27 @@ void collectNamespaces(xmlNodePtr node, QSet<xmlNsPtr> &declared, QList<xmlNsPtr
     for (xmlNodePtr c = node->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
             collectNamespaces(c, declared, used);
+}
+
+// Gives every element below the node that is of the namespace `ns` under another prefix (or none) the namespace
+// declaration `ns` itself, noting each one's own, so that it is written with the prefix of `ns`. Below an element
+// that declares that prefix for another namespace, the prefix means that one, and nothing is given.
+void takePrefix(xmlNodePtr node, xmlNsPtr ns, std::vector<std::pair<xmlNodePtr, xmlNsPtr>> &given)
+{
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        bool shadowed = false;
+        for (xmlNsPtr d = c->nsDef; d; d = d->next)
+            shadowed = shadowed || (xmlStrEqual(d->prefix, ns->prefix) && !xmlStrEqual(d->href, ns->href));
+        if (shadowed)
+            continue;
+        if (c->ns && c->ns != ns && xmlStrEqual(c->ns->href, ns->href)) {
+            given.emplace_back(c, c->ns);
+            c->ns = ns;
+        }
+        takePrefix(c, ns, given);
+    }
 }
 
 bool holdsElement(xmlNodePtr node)
@@ -164,17 +187,29 @@ QString childText(const XmlNode &node, qsizetype index)
 
 QString standaloneXml(const XmlNode &element, const QList<XmlNode> &leftOut)
 {
+    // A record may write its own namespace with several prefixes, or with one and as the default: each element of
+    // it is written with the element's own prefix, so that none falls out of the record's namespace, which the
+    // fragment gives by that prefix alone (or, without one, takes from the record it is written into).
+    std::vector<std::pair<xmlNodePtr, xmlNsPtr>> given;
+    if (element.raw()->ns)
+        takePrefix(element.raw(), element.raw()->ns, given);
     QSet<xmlNsPtr> declared;
     QList<xmlNsPtr> used;
     collectNamespaces(element.raw(), declared, used);
     QString declarations;
+    // A default namespace is the record's own where the element has no prefix; under a prefixed element it is
+    // another one, which its elements keep.
+    const bool prefixed = element.raw()->ns && element.raw()->ns->prefix;
     for (xmlNsPtr ns : used) {
-        if (declared.contains(ns) || !ns->prefix || qstrcmp(reinterpret_cast<const char *>(ns->prefix), "xml") == 0)
+        if (declared.contains(ns) || (!ns->prefix && !prefixed) ||
+            qstrcmp(reinterpret_cast<const char *>(ns->prefix), "xml") == 0)
             continue;
-        declarations += QStringLiteral(" xmlns:") + fromXml(ns->prefix) + QStringLiteral("=\"") +
-                        escapeXMLAttribute(fromXml(ns->href)) + QLatin1Char('"');
+        declarations += (ns->prefix ? QStringLiteral(" xmlns:") + fromXml(ns->prefix) : QStringLiteral(" xmlns")) +
+                        QStringLiteral("=\"") + escapeXMLAttribute(fromXml(ns->href)) + QLatin1Char('"');
     }
     QString text = element.xml(leftOut);
+    for (const auto &[node, ns] : given)
+        node->ns = ns;
     if (!declarations.isEmpty())
         text.insert(1 + element.name().size(), declarations);
     return text;

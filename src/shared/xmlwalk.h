@@ -43,9 +43,11 @@ QString nodeText(const XmlNode &node);
 QString childText(const XmlNode &node, qsizetype index);
 
 // The text of an element on its own (a classification fragment file): the element as it stands, with
-// declarations added for the prefixes it uses that are declared above it. The default namespace is left
-// out: a fragment carries none, and takes the one of the document it is written into. The text nodes given
-// are left out of it (XmlNode::xml).
+// declarations added for the namespaces it uses that are declared above it. The elements of its own namespace
+// are written with its own prefix, whatever prefix (or none) they were written with. Its own namespace as the
+// default is left out: a fragment of no prefix carries none, and takes the one of the document it is written
+// into; another default namespace, under a prefixed element, is declared. The text nodes given are left out
+// of it (XmlNode::xml).
 QString standaloneXml(const XmlNode &element, const QList<XmlNode> &leftOut = {});
 
 } // namespace ts

@@ -132,16 +132,21 @@ TEST_F(Editor2004Test, ListEditorsAddReadBackRemoveAndStoreClassifications)
     ctl<QListWidget>("lstClassification")->clearSelection();
     win->setFieldText("classificationText", QStringLiteral("Cells only"));
     press("cmdUpdate");
+    // The text typed in the classification shown is asked about before a click drops it.
     QFile::remove(path(QStringLiteral("temp/c1.xml")));
+    dialogs.answer(Answer::No);
     clickItem("lstClassification", 0);
     // A folder in the fragment's place is no missing fragment: the click's own error text.
     QFile::remove(path(QStringLiteral("temp/C1.xml")));
     QDir().mkpath(path(QStringLiteral("temp/C1.xml")));
     clickItem("lstClassification", 1);
-    EXPECT_EQ(dialogs.messages(), QStringList({"Please make a selection", "The data for this classification has been "
+    EXPECT_EQ(dialogs.messages(), QStringList({"Please make a selection",
+                                               "The classification fields hold changes to classification \"c1\" that "
+                                               "are not updated.\rDo you wish to update it first?",
+                                               "The data for this classification has been "
                                                "moved or deleted.\rDelete this entry and re-enter it.",
                                                "Error 75 (Path/File access error ) in lstClassification_click()"}));
-    EXPECT_EQ(win->fieldText("classificationText"), QStringLiteral("Cells only"));
+    EXPECT_EQ(win->fieldText("classificationText"), entry.classificationText);
     EXPECT_FALSE(frmMain().dontValidate);
 }
 

@@ -4,111 +4,352 @@
 
 #include "frame/startup.h"
 
+#include <QFile>
+
 using namespace ts;
 using namespace ts::test;
 
 namespace {
 
-// A classification of an opened file that its fields cannot hold whole: another language, a second string, a
-// second taxon path and another vocabulary's source. A click on it shows it and changes nothing; an Update
-// from the fields rewrites it, and names what it leaves out, once: also a text another field holds (the title).
+const char *const kIms = "xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"";
+const char *const kLom = "xmlns=\"http://ltsc.ieee.org/xsd/LOM\"";
+
+kit::EditorWindow &editorOf(const QString &binding)
+{
+    if (binding == QLatin1String("12"))
+        return frmOptions();
+    return frmOptions2004();
+}
+
+// The editor's record as its export writes it.
+QString exported(const QString &binding)
+{
+    return binding == QLatin1String("12") ? frmOptions().createAggregation(true)
+                                          : frmOptions2004().createAggregation(true);
+}
+
+void clickItem(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    processEvents();
+}
+
+// A record of the binding holding one classification, whose purpose is "discipline" from another source.
+QString fileWith(const QString &binding, const QString &taxonPaths, const char *declarations = "")
+{
+    if (binding == QLatin1String("12"))
+        return QStringLiteral("<lom %1><general><title><langstring xml:lang=\"x-none\">Bloom</langstring></title>"
+                              "</general><classification><purpose><source><langstring xml:lang=\"x-none\">MACEv1.0"
+                              "</langstring></source><value><langstring xml:lang=\"x-none\">Discipline</langstring>"
+                              "</value></purpose>%2</classification></lom>")
+            .arg(QLatin1String(kIms) + QLatin1String(declarations), taxonPaths);
+    return QStringLiteral("<lom %1><general><title><string language=\"x-none\">Bloom</string></title></general>"
+                          "<classification><purpose><source>MACEv1.0</source><value>discipline</value></purpose>%2"
+                          "</classification></lom>")
+        .arg(QLatin1String(kLom) + QLatin1String(declarations), taxonPaths);
+}
+
+// A taxon path of the binding: its source and its taxa ("id,entry"), each taxon in a path of its own; `nested`
+// puts each taxon into the one before, as IMS Meta-Data 1.2 writes a path of several.
+QString taxonPath(const QString &binding, const char *language, const char *source, const QStringList &taxa,
+             bool nested = false)
+{
+    const bool ims = binding == QLatin1String("12");
+    const QString string = ims ? QStringLiteral("<langstring xml:lang=\"%1\">%2</langstring>")
+                               : QStringLiteral("<string language=\"%1\">%2</string>");
+    QString out = QStringLiteral("<%1>").arg(ims ? "taxonpath" : "taxonPath");
+    if (*source)
+        out += QStringLiteral("<source>") + string.arg(QLatin1String(language), QString::fromUtf8(source)) +
+               QStringLiteral("</source>");
+    QString closing;
+    for (const QString &taxon : taxa) {
+        out += QStringLiteral("<taxon><id>%1</id><entry>").arg(taxon.section(u',', 0, 0)) +
+               string.arg(QLatin1String(language), taxon.section(u',', 1)) + QStringLiteral("</entry>");
+        if (nested)
+            closing += QStringLiteral("</taxon>");
+        else
+            out += QStringLiteral("</taxon>");
+    }
+    return out + closing + QStringLiteral("</%1>").arg(ims ? "taxonpath" : "taxonPath");
+}
+
+// A classification of an opened file that its fields cannot hold whole. A click on it shows what they can hold,
+// and an Update with nothing typed since keeps it as it stands; an Update of text typed since rewrites it from
+// the fields and names, in one box, what it leaves out or writes otherwise than it stood; a second one names
+// nothing. A fragment gone after the click is written anew from the fields, without a word.
 class ClassificationOfAFile : public FrameTest {};
 
-TEST_F(ClassificationOfAFile, AClickShowsItAndAnUpdateNamesWhatItLeavesOut)
+TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOutOrReshapes)
 {
-    const char *ims = "xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"";
-    const char *lom = "xmlns=\"http://ltsc.ieee.org/xsd/LOM\"";
+    const QString languages = QStringLiteral("Every language is written as \"x-none\". Languages of your imported "
+                                             "file that are not kept: ");
+    const QString sources = QStringLiteral("The export writes every vocabulary with the source \"LOMv1.0\". Sources "
+                                           "of your imported file that are not kept: \"MACEv1.0\" (1 value)\r\r");
+    const QString moved = QStringLiteral("Every taxon is written under the one taxon source of the classification "
+                                         "fields. Taxa of your imported file moved from another source: ");
+    const QString split = QStringLiteral("Each taxon is written as a taxon path of its own. Taxon paths of your "
+                                         "imported file that are split: ");
     const struct {
-        const char *binding;
-        const char *fragments;
-        QString file;
-        kit::EditorWindow &(*editor)();
-        QString (*record)();   // the editor's record as its export writes it
-        QStringList kept;      // pieces of the export until the Update
-        QString update;        // the notice of the Update
+        const char *name;
+        QString binding;
+        QString paths;         // the classification's taxon paths in the file
+        QStringList taxa;      // lstTaxon after the click
+        QString source;        // txtTaxonSource after the click
+        QString update;        // the box of an Update of a typed description
+        QStringList keptWhole; // pieces of the export until an Update of typed text, or its fragment is gone
+        QStringList kept;      // pieces of the export after it
+        bool minimum = false;  // the Update in a minimum category
+        bool gone = false;     // the fragment deleted after the click
+        const char *declarations = "";
     } rows[] = {
-        {"12", "temp12",
-         QStringLiteral(
-             "<lom %1><general><title><langstring xml:lang=\"x-none\">Bloom</langstring></title></general>"
-             "<classification><purpose><source><langstring xml:lang=\"x-none\">MACEv1.0</langstring></source><value>"
-             "<langstring xml:lang=\"x-none\">Discipline</langstring></value></purpose><taxonpath><source>"
-             "<langstring xml:lang=\"en-US\">Bloom</langstring></source><taxon><id>1</id><entry>"
-             "<langstring xml:lang=\"en-US\">Knowledge</langstring><langstring xml:lang=\"fr\">Savoir</langstring>"
-             "</entry></taxon></taxonpath><taxonpath><source><langstring xml:lang=\"en-US\">ACM</langstring></source>"
-             "<taxon><id>2</id><entry><langstring xml:lang=\"en-US\">Computing</langstring></entry></taxon></taxonpath>"
-             "</classification></lom>")
-             .arg(QLatin1String(ims)),
-         [] () -> kit::EditorWindow & { return frmOptions(); },
-         [] { return frmOptions().createAggregation(true); },
-         {"MACEv1.0", "xml:lang=\"en-US\">Bloom", ">Savoir<"},
+        // Two sources, another language and a second string.
+        {"two sources", "12",
+         taxonPath("12", "en-US", "Bloom", {"1,Knowledge"}).replace("Knowledge</langstring>",
+                                                               "Knowledge</langstring><langstring xml:lang=\"fr\">"
+                                                               "Savoir</langstring>") +
+             taxonPath("12", "en-US", "ACM", {"2,Computing"}),
+         {"1,Knowledge", "2,Computing"}, "ACM",
          "Only the first string of each field was read. Strings in other languages left out of your imported file: "
-         "<classification> entry (fr)\r\rValues left out of your imported file: <classification> "
-         "taxonpath/source/langstring: \"Bloom\"\r\rThe export writes every vocabulary with the source \"LOMv1.0\". "
-         "Sources of your imported file that are not kept: \"MACEv1.0\" (1 value)\r\rEvery language is written as "
-         "\"x-none\". Languages of your imported file that are not kept: en-US, fr"},
-        {"2004", "temp",
-         QStringLiteral(
-             "<lom %1><general><title><string language=\"x-none\">Bloom</string></title></general>"
-             "<classification><purpose><source>MACEv1.0</source><value>discipline</value></purpose><taxonPath>"
-             "<source><string language=\"en-us\">Bloom</string></source><taxon><id>1</id><entry>"
-             "<string language=\"en-us\">Knowledge</string><string language=\"fr\">Savoir</string></entry></taxon>"
-             "</taxonPath><taxonPath><source><string language=\"en-us\">ACM</string></source><taxon><id>2</id>"
-             "<entry><string language=\"en-us\">Computing</string></entry></taxon></taxonPath></classification>"
-             "</lom>")
-             .arg(QLatin1String(lom)),
-         [] () -> kit::EditorWindow & { return frmOptions2004(); },
-         [] { return frmOptions2004().createAggregation(true); },
-         {"MACEv1.0", "language=\"en-us\">Bloom", ">Savoir<"},
+         "<classification> entry (fr)\r\r" + moved + "\"Knowledge\" (from \"Bloom\")\r\r" + sources + languages +
+             "en-US, fr",
+         {"MACEv1.0", "xml:lang=\"en-US\">Bloom", ">Savoir<"}, {">Knowledge<", ">ACM<"}},
+        {"two sources", "2004",
+         taxonPath("2004", "en-us", "Bloom", {"1,Knowledge"}).replace("Knowledge</string>",
+                                                                 "Knowledge</string><string language=\"fr\">Savoir"
+                                                                 "</string>") +
+             taxonPath("2004", "en-us", "ACM", {"2,Computing"}),
+         {"1,Knowledge", "2,Computing"}, "ACM",
          "Only the first string of each field was read. Strings in other languages left out of your imported file: "
-         "<classification> entry (fr)\r\rValues left out of your imported file: <classification> "
-         "taxonPath/source/string: \"Bloom\"\r\rThe export writes every vocabulary with the source \"LOMv1.0\". "
-         "Sources of your imported file that are not kept: \"MACEv1.0\" (1 value)\r\rEvery language is written as "
-         "\"x-none\". Languages of your imported file that are not kept: en-us, fr"},
+         "<classification> entry (fr)\r\r" + moved + "\"Knowledge\" (from \"Bloom\")\r\r" + sources + languages +
+             "en-us, fr",
+         {"MACEv1.0", "language=\"en-us\">Bloom", ">Savoir<"}, {">Knowledge<", ">ACM<"}},
+        // A source whose taxon is empty: kept as a path of its source alone.
+        {"source alone", "12", taxonPath("12", "fre", "Universités Numériques 2009", {","}), {},
+         "Universités Numériques 2009",
+         sources + languages + "fre", {"xml:lang=\"fre\">Universités"}, {">Universités Numériques 2009<"}},
+        {"source alone", "2004", taxonPath("2004", "fre", "Universités Numériques 2009", {","}), {},
+         "Universités Numériques 2009", sources + languages + "fre", {"language=\"fre\">Universités"},
+         {">Universités Numériques 2009<"}},
+        // Taxa under two sources, the first source's two in paths of their own; an element the fields have no
+        // place for, named in the same box.
+        {"taxa under two sources", "2004",
+         taxonPath("2004", "fr-CA", "eureka_main_themes", {"5,Astronomie"}) +
+             taxonPath("2004", "fr-CA", "eureka_main_themes", {"6,Physique"}) +
+             taxonPath("2004", "fr-CA", "guide_internet_education", {"7,Sciences"}) + "<rating/>",
+         {"5,Astronomie", "6,Physique", "7,Sciences"}, "guide_internet_education",
+         "Unsupported element found in your imported file <classification>: rating\r\r" + moved +
+             "\"Astronomie\", \"Physique\" (from \"eureka_main_themes\")\r\r" + sources + languages + "fr-CA",
+         {">eureka_main_themes<"}, {">Astronomie<", ">Physique<"}},
+        // One path of several taxa, split into as many.
+        {"path of several taxa", "2004",
+         taxonPath("2004", "en", "ARIADNE", {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics",
+                                        "1.4.2,human computer interaction"}),
+         {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics", "1.4.2,human computer interaction"},
+         "ARIADNE",
+         split + "\"Exact, Natural and Engineering Sciences\" to \"human computer interaction\" (3 taxa)\r\r" +
+             sources + languages + "en",
+         {"</taxon><taxon>"}, {">human computer interaction<"}},
+        // A taxon nested in a taxon, the next step of an IMS Meta-Data 1.2 path: not read, and quoted.
+        {"nested taxon", "12", taxonPath("12", "de", "ERIC Thesaurus", {"1,Education", "1.1,Higher Education"}, true),
+         {"1,Education"}, "ERIC Thesaurus",
+         "Values left out of your imported file: <classification> taxonpath/taxon/taxon/id: \"1.1\"; "
+         "<classification> taxonpath/taxon/taxon/entry/langstring: \"Higher Education\"\r\r" +
+             sources + languages + "de",
+         {">Higher Education<"}, {">Education<"}},
+        // The record's namespace as the default and as a prefix: every path is read, none called unsupported.
+        {"prefixed and unprefixed paths", "2004",
+         taxonPath("2004", "en", "MACE Functional Typology Catalog", {"t1,architecture"})
+                 .replace("<", "<lom:")
+                 .replace("<lom:/", "</lom:") +
+             taxonPath("2004", "en", "MACE Functional Typology Catalog", {"t2,bridge"}) +
+             taxonPath("2004", "en", "MACE Functional Typology Catalog", {"t3,monuments"}),
+         {"t1,architecture", "t2,bridge", "t3,monuments"}, "MACE Functional Typology Catalog",
+         sources + languages + "en", {"MACEv1.0"}, {">architecture<", ">bridge<", ">monuments<"}, false, false,
+         " xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\""},
+        // In a minimum category an Update writes no taxon path: each one's texts are named.
+        {"minimum category", "2004", taxonPath("2004", "x-none", "ACM", {"2,Computing"}), {"2,Computing"}, "ACM",
+         "Values left out of your imported file: <classification> taxonPath/source/string: \"ACM\"; "
+         "<classification> taxonPath/taxon/id: \"2\"; <classification> taxonPath/taxon/entry/string: "
+         "\"Computing\"\r\r" +
+             sources.chopped(2),
+         {">Computing<"}, {"<description>"}, true},
+        // A fragment gone after the click: written anew from the fields, without a word.
+        {"fragment gone", "2004", taxonPath("2004", "x-none", "ACM", {"2,Computing"}), {"2,Computing"}, "ACM", "",
+         {"MACEv1.0"}, {">Computing<", ">LOMv1.0<"}, false, true},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.binding);
+        SCOPED_TRACE(row.name + (' ' + row.binding.toStdString()));
         unloadAll();
-        startMain(QLatin1String(row.binding));
+        startMain(row.binding);
         failOnUnanswered = false;
-        writeFile(QStringLiteral("shape.xml"), row.file.toUtf8());
+        writeFile(QStringLiteral("shape.xml"), fileWith(row.binding, row.paths, row.declarations).toUtf8());
         frmMain().openSelectedFile(false, path(QStringLiteral("shape.xml")), false);
-        kit::EditorWindow &editor = row.editor();
+        kit::EditorWindow &editor = editorOf(row.binding);
         auto *list = find<QListWidget>(&editor, QStringLiteral("lstClassification"));
         ASSERT_EQ(itemTexts(list), QStringList({"1"}));
-        const QString opened = row.record();
-        for (const QString &piece : row.kept)
+        const QString opened = exported(row.binding);
+        for (const QString &piece : row.keptWhole)
             EXPECT_TRUE(opened.contains(piece)) << piece.toStdString();
 
-        const auto click = [&] {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-            processEvents();
-        };
         dialogs.clear();
         editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
-        editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed before"));
-        click();
+        clickItem(list, 0);
         EXPECT_EQ(dialogs.messages(), QStringList());
-        // The classification as it is: it has no description.
-        EXPECT_EQ(editor.fieldText(QStringLiteral("classificationText")), QString());
-        EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonSource")), QStringLiteral("ACM"));
-        EXPECT_EQ(row.record(), opened);
-
+        EXPECT_EQ(itemTexts(find<QListWidget>(&editor, QStringLiteral("lstTaxon"))), row.taxa);
+        EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonSource")), row.source);
+        // Nothing typed: the classification stays as it stands.
+        if (row.gone)
+            QFile::remove(path(QStringLiteral("%1/1.xml").arg(row.binding == "12" ? "temp12" : "temp")));
         find<QPushButton>(&editor, QStringLiteral("cmdUpdate"))->click();
         processEvents();
-        EXPECT_EQ(dialogs.messages().join(u'\n').toStdString(), row.update.toStdString());
-        const QString updated = row.record();
-        for (const QString &piece : row.kept)
+        EXPECT_EQ(dialogs.messages(), QStringList());
+        if (!row.gone) {
+            EXPECT_EQ(exported(row.binding), opened);
+            editor.optionalOnly = row.minimum;
+            editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed"));
+            find<QPushButton>(&editor, QStringLiteral("cmdUpdate"))->click();
+            processEvents();
+            EXPECT_EQ(dialogs.messages().join(u'\n').toStdString(), row.update.toStdString());
+        }
+        const QString updated = exported(row.binding);
+        for (const QString &piece : row.keptWhole)
             EXPECT_FALSE(updated.contains(piece)) << piece.toStdString();
+        for (const QString &piece : row.kept)
+            EXPECT_TRUE(updated.contains(piece)) << piece.toStdString();
         // Said once: the classification now holds what its fields hold.
         dialogs.clear();
+        editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed again"));
         find<QPushButton>(&editor, QStringLiteral("cmdUpdate"))->click();
         processEvents();
         EXPECT_EQ(dialogs.messages(), QStringList());
-        EXPECT_EQ(row.record(), updated);
-        // A fragment that cannot be read is said at its click.
-        writeFile(QLatin1String(row.fragments) + QStringLiteral("/1.xml"), "<classification>");
-        click();
-        EXPECT_EQ(dialogs.messages().value(0).left(18), QStringLiteral("XML Error on line "));
+    }
+}
+
+// Text typed in the classification fields since they last showed a classification, or were written to one or
+// emptied, is asked about before a command drops it: Yes updates the classification they show (or adds the new one
+// they hold) and the command goes on; No drops the text and the command goes on; Cancel keeps everything as it
+// was. Text in a new classification holds a taxon source and no taxon, which its Add keeps.
+class TypedClassification : public FrameTest {};
+
+TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchOrExitDropsIt)
+{
+    // This record holds two classifications, the second described "Second"; the others none, which leaves the
+    // fragments of this one as they are when they are opened.
+    const auto write = [this](const QString &name, const QString &binding, const QString &title) {
+        const QString paths = taxonPath(binding, "x-none", "S", {"1,One"});
+        const QString second = binding == "12" ? "<langstring>Second</langstring>" : "<string>Second</string>";
+        QString text = fileWith(binding, paths + "</classification><classification>" + paths)
+                           .replace(">Bloom<", '>' + title + '<')
+                           .replace("</classification></lom>",
+                                    "<description>" + second + "</description></classification></lom>");
+        if (title != "This")
+            text = text.left(text.indexOf("<classification>")) + "</lom>";
+        writeFile(name, text.toUtf8());
+    };
+    const auto open = [this](const char *name) {
+        frmMain().openSelectedFile(false, path(QLatin1String(name)), false);
+        processEvents();
+    };
+    QString asked; // the question of the row
+    const auto list = [](const QString &binding) {
+        return find<QListWidget>(&editorOf(binding), QStringLiteral("lstClassification"));
+    };
+    const struct {
+        const char *command;
+        std::function<void(const QString &binding)> run; // queues the answers it needs before the question's
+        std::function<bool(const QString &binding)> wentOn;
+    } commands[] = {
+        {"a click on another classification", [&](const QString &b) { clickItem(list(b), 1); },
+         [](const QString &b) { return editorOf(b).fieldText(QStringLiteral("classificationText")) == "Second"; }},
+        {"Export", [](const QString &b) { editorOf(b).cmbMakeXML_Click(); },
+         [this](const QString &) { return dialogs.messages().contains(QStringLiteral("Select a Metadata Category")); }},
+        {"New", [](const QString &) { frmMain().mnuFileNew_Click(); },
+         [&](const QString &b) { return list(b)->count() == 0; }},
+        {"Open", [&](const QString &) { open("other.xml"); },
+         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+        // A switch leaves the editor with its fields as they are: the opening that brings it back asks.
+        {"a switch there and back",
+         [&](const QString &b) {
+             dialogs.answer(Answer::Yes); // "Switch Modes?"
+             open("that.xml");
+             EXPECT_FALSE(dialogs.messages().contains(asked));
+             dialogs.answer(Answer::Yes);
+             open("other.xml");
+         },
+         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+        {"a click on a content file",
+         [&](const QString &) {
+             writeFile(QStringLiteral("content.html"), "<html/>");
+             frmMain().fileListFilePath = path(QStringLiteral("content.html"));
+             frmMain().passData(QStringLiteral(".html"));
+         },
+         [&](const QString &b) { return list(b)->count() == 0; }},
+        {"Exit",
+         [this](const QString &) {
+             dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
+             trigger("mnuFileExit");
+             processEvents();
+         },
+         [](const QString &) { return !frmMainLoaded() || !frmMain().isVisible(); }},
+    };
+    for (const QString binding : {"12", "2004"}) {
+        for (const bool shown : {true, false}) {
+            for (const auto &command : commands) {
+                for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+                    if (!shown && answer != Answer::Yes)
+                        continue;
+                    SCOPED_TRACE(binding.toStdString() + (shown ? " shown, " : " new, ") + command.command +
+                                 (answer == Answer::Yes ? ", Yes" : answer == Answer::No ? ", No" : ", Cancel"));
+                    unloadAll();
+                    startMain(binding);
+                    write("this.xml", binding, "This");
+                    write("other.xml", binding, "Other");
+                    write("that.xml", binding == "12" ? "2004" : "12", "That");
+                    open("this.xml");
+                    kit::EditorWindow &editor = editorOf(binding);
+                    const QString fragment = QStringLiteral("%1/%2.xml").arg(binding == "12" ? "temp12" : "temp");
+                    if (shown) {
+                        clickItem(list(binding), 0);
+                        editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
+                        asked = QStringLiteral("The classification fields hold changes to classification \"1\" that "
+                                               "are not updated.\rDo you wish to update it first?");
+                    } else {
+                        // The purpose as the program puts a text into its list.
+                        frmMain().dontValidate = true;
+                        for (const auto &[field, text] : {std::pair{"txtClassIdent", "c9"},
+                                                          {"classificationCombo", "discipline"},
+                                                          {"classificationText", "Mine"},
+                                                          {"classificationKeywordsText", "walk7kw"},
+                                                          {"txtTaxonSource", "My Own Source"}})
+                            editor.setFieldText(QLatin1String(field), QLatin1String(text));
+                        frmMain().dontValidate = false;
+                        asked = QStringLiteral("The classification fields hold a new classification that is not "
+                                               "added.\rDo you wish to add it first?");
+                    }
+                    const QByteArray before = readFile(fragment.arg(shown ? "1" : "c9"));
+                    dialogs.clear();
+                    dialogs.setOnCall([&](const DialogCall &call) {
+                        if (call.text == asked)
+                            dialogs.answer(answer);
+                    });
+                    command.run(binding);
+                    dialogs.setOnCall({});
+                    EXPECT_TRUE(dialogs.messages().contains(asked)) << dialogs.messages().join(u'\n').toStdString();
+                    EXPECT_EQ(command.wentOn(binding), answer != Answer::Cancel);
+                    const QByteArray after = readFile(fragment.arg(shown ? "1" : "c9"));
+                    EXPECT_EQ(after.contains("walk7kw"), answer == Answer::Yes);
+                    if (!shown)
+                        EXPECT_TRUE(after.contains(">My Own Source<"));
+                    if (answer == Answer::Yes)
+                        continue;
+                    EXPECT_EQ(after, before);
+                    if (answer == Answer::Cancel) {
+                        EXPECT_EQ(editor.fieldText(QStringLiteral("classificationKeywordsText")), "walk7kw");
+                        EXPECT_EQ(list(binding)->selectedItems().value(0)->text(), "1");
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -76,7 +76,12 @@ TEST(BuildXml12, ContributeBlocksOnePerContributorWithTheLifecycleDate)
 
 TEST(BuildXml12, TaxonPathsAreWholePathsOnePerTaxon)
 {
-    EXPECT_EQ(buildTaxonPathXML(QStringLiteral("Dewey"), {}, kC), QString());
+    EXPECT_EQ(buildTaxonPathXML(QString(), {}, kC), QString());
+    // A source without a taxon stays, as a path of its own.
+    EXPECT_EQ(buildTaxonPathXML(QStringLiteral("Dewey"), {}, kC),
+              crlf({"      <taxonpath>", "         <source>",
+                    "            <langstring xml:lang=\"x-none\">Dewey</langstring>", "         </source>",
+                    "      </taxonpath>"}));
     const QString two =
         buildTaxonPathXML(QStringLiteral("Dewey"), {QStringLiteral("1,Math"), QStringLiteral("2,Algebra")}, kC);
     const QString block = crlf({

@@ -774,7 +774,8 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());
     }
-    // A classification read back with taxon paths of two sources keeps the last source and names the other.
+    // A classification read back with taxon paths of two sources keeps the last source, and names the taxon that
+    // moves under it from the other.
     Record12 entry = clearedRecord12();
     Notices notices;
     ASSERT_TRUE(parseClassification("<classification><taxonpath><source>" + lang("x-none", "Bloom") +
@@ -785,7 +786,8 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
                                     entry, notices));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].text.toStdString(),
-              "Values left out of your imported file: <classification> taxonpath/source/langstring: \"Bloom\"");
+              "Every taxon is written under the one taxon source of the classification fields. Taxa of your imported "
+              "file moved from another source: \"Knowledge\" (from \"Bloom\")");
 }
 
 } // namespace

@@ -326,9 +326,14 @@ TEST(ClassificationFragment, PairsEveryIdWithTheEntryOfItsOwnTaxon)
     ASSERT_TRUE(readTextFile(ts::test::readerData(QStringLiteral("fragment-taxa.xml")), text));
     const Read r = read(&parseClassification, text);
     EXPECT_EQ(r.fields, QStringList({"txtTaxonSource=Catalogue", "lstTaxon=A, | B,Both | ,Entry only"}));
-    // A taxon nested in a taxon, and what else the path holds, are not read: they are reported.
-    EXPECT_EQ(r.notices, Notices({info("Unsupported element found in your imported file <classification>: taxon"),
-                                  info("Unsupported element found in your imported file <classification>: other")}));
+    // What else the path holds is reported; a taxon nested in a taxon, the next step of the path, is not read, and
+    // is quoted; the taxa of one path are written as paths of their own.
+    EXPECT_EQ(r.notices,
+              Notices({info("Unsupported element found in your imported file <classification>: other"),
+                       info("Each taxon is written as a taxon path of its own. Taxon paths of your imported file that "
+                            "are split: \"A\" to \"Entry only\" (3 taxa)\r\rValues left out of your imported file: "
+                            "<classification> taxonpath/taxon/taxon/id: \"N\"; <classification> "
+                            "taxonpath/taxon/taxon/entry/langstring: \"Nested\"")}));
 }
 
 TEST(ClassificationFragment, ThatIsNotWellFormedSetsNothing)

@@ -222,7 +222,10 @@ TEST_F(Reader2004Fragments, StoredClassificationsReadBackIntoTheClassificationFi
           "lstTaxon=001,Algebra, linear | ,No id | 003,Geometry | L1,One"},
          {info("Unsupported element found in your imported file <classification>: note"),
           info("Unsupported element found in your imported file <classification>: rating"),
-          info("Values left out of your imported file: <classification> taxonPath/source/string: \"Subjects\"")}},
+          info("Each taxon is written as a taxon path of its own. Taxon paths of your imported file that are split: "
+               "\"Algebra, linear\" to \"Geometry\" (3 taxa)\r\rEvery taxon is written under the one taxon source "
+               "of the classification fields. Taxa of your imported file moved from another source: \"Algebra, "
+               "linear\", \"No id\", \"Geometry\" (from \"Subjects\")")}},
         // A second id of a taxon: the first one is kept.
         {QStringLiteral("<classification><taxonPath><taxon><id>001</id><id>002</id>"
                         "<entry><string>Algebra</string></entry></taxon></taxonPath></classification>"),
