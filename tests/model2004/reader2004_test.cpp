@@ -60,6 +60,8 @@ std::vector<FileCase> fileCases()
                   info("Unsupported element found in your imported file <general>: rating"),
                   info("Unsupported value found in your imported file <general>: structure \"Hierarchical\"\r\r"
                        "Each of these fields holds one value. Repeated elements left out of your imported file: <general> identifier: \"URI first\"\r\r"
+                       "The export writes a keyword holding a comma as one keyword for each part between commas. "
+                       "Keywords of your imported file that are split: \"decimals, percentages\"\r\r"
                        "Every language is written as \"x-none\". Languages of your imported file that are not kept: en")}},
         FileCase{"lifecycle.xml", true,
                  {"titleText=Lifecycle", "versionText=2.1", "lifecycleStatusCombo=Final",
@@ -223,6 +225,14 @@ TEST_F(Reader2004Fragments, StoredClassificationsReadBackIntoTheClassificationFi
          {info("Unsupported element found in your imported file <classification>: note"),
           info("Unsupported element found in your imported file <classification>: rating"),
           info("Values left out of your imported file: <classification> taxonPath/source/string: \"Subjects\"")}},
+        // A keyword holding a comma: the click shows it beside the others, and an Update writes it as a keyword
+        // for each part.
+        {QStringLiteral("<classification><keyword><string>safety</string></keyword><keyword><string>health, safety "
+                        "and welfare</string></keyword></classification>"),
+         true,
+         {"classificationKeywordsText=safety,health, safety and welfare", "lstTaxon="},
+         {info("The export writes a keyword holding a comma as one keyword for each part between commas. Keywords "
+               "of your imported file that are split: \"health, safety and welfare\"")}},
         // A second id of a taxon: the first one is kept.
         {QStringLiteral("<classification><taxonPath><taxon><id>001</id><id>002</id>"
                         "<entry><string>Algebra</string></entry></taxon></taxonPath></classification>"),

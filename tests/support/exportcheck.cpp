@@ -211,7 +211,7 @@ QStringList unnamedLosses(const XmlDocument &opened, const XmlDocument &exported
         if (key.startsWith(QStringLiteral("vcard:")))
             for (const QString &name : key.mid(6).split(u';'))
                 kept << QStringLiteral("vcard:") + name.trimmed();
-    // A keyword or format holding commas is written as one for each part.
+    // A format holding commas is written as one for each part; a keyword so is named.
     const auto keptWhole = [&](const Text &t) {
         if (t.held != Held::Parts)
             return kept.contains(keyOf(t, tables));
