@@ -56,9 +56,10 @@ QStringList Walker::lines(const QStringList &given, const QStringList &otherReco
             languages << inAll(m_languagesSeen.size());
         const bool othersKept = std::any_of(m_keptLanguages.begin(), m_keptLanguages.end(),
                                             [](const QString &l) { return l != QLatin1String("x-none"); });
-        out << QLatin1String(othersKept ? readers::kLeftOutLanguagesBesideClassifications
-                                        : readers::kLeftOutLanguages) +
-                   languages.join(QStringLiteral(", "));
+        const char *lead = !othersKept                ? readers::kLeftOutLanguages
+                           : m_keptWholeLanguageNamed ? readers::kLeftOutLanguagesElsewhere
+                                                      : readers::kLeftOutLanguagesBesideClassifications;
+        out << QLatin1String(lead) + languages.join(QStringLiteral(", "));
     }
     NamedLine dates;
     QSet<QString> seen;

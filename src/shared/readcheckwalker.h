@@ -250,6 +250,7 @@ private:
     QList<Source> m_sources;
     QHash<QString, qsizetype> m_sourceIndex;
     QSet<QString> m_keptLanguages; // of the elements kept as they stand
+    bool m_keptWholeLanguageNamed = false; // a language named is one of those, kept in no other field
     bool m_otherSourceKept = false; // a vocabulary of those keeps a source other than the writers' own
     mutable QHash<QString, QStringList> m_keptByBeginning; // the record's texts by their beginnings, once needed
     QStringList m_languages;

@@ -96,6 +96,10 @@ inline constexpr const char *kLeftOutLanguages =
 inline constexpr const char *kLeftOutLanguagesBesideClassifications =
     "Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
     "that are not kept: ";
+// The same where a language named is kept in the classifications, and in no other field.
+inline constexpr const char *kLeftOutLanguagesElsewhere =
+    "Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+    "that are not kept elsewhere: ";
 inline constexpr const char *kLeftOutDates =
     "The export writes its own dates and date descriptions. Dates of your imported file that are not kept: ";
 // The texts of a file in place of which the writers write their own.

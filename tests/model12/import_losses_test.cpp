@@ -559,6 +559,20 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
              lang("x-none", "Biology") + "</description></classification>",
          {"Every language is written as \"x-none\". Languages of your imported file that are not kept: es"}},
+        // The classification keeps its languages as it stands; every other field is written in "x-none".
+        {"a classification in en-US and fr-CA beside general fields in en-US and a general language fr-CA",
+         "<language>fr-CA</language><description>" + lang("en-US", "Cells") + "</description><keyword>" +
+             lang("en-US", "cell") + "</keyword>",
+         "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
+             lang("en-US", "Biology") + lang("fr-CA", "Biologie") + "</description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept elsewhere: fr-CA, en-US"},
+         {},
+         QStringLiteral("Shape"),
+         1,
+         {"<language>x-none</language><description>" + lang("x-none", "Cells") + "</description><keyword>" +
+              lang("x-none", "cell") + "</keyword>",
+          "<description>" + lang("en-US", "Biology") + lang("fr-CA", "Biologie") + "</description>"}},
         {"general keywords holding commas, one of them twice",
          "<keyword>" + lang("x-none", "Sarbanes, Oxley") + "</keyword><keyword>" + lang("x-none", "audit") +
              "</keyword><keyword>" + lang("x-none", "health, safety and welfare") + "</keyword><keyword>" +

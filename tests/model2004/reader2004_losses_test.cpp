@@ -219,6 +219,21 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              "<description><string language=\"en-US\">Biology</string></description></classification>",
          {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
           "that are not kept: es"}},
+        // The classification keeps its languages as it stands; every other field is written in "x-none".
+        {"a classification in en-US and fr-CA beside general fields in en-US and a general language fr-CA",
+         "<language>fr-CA</language><description><string language=\"en-US\">Cells</string></description><keyword>"
+         "<string language=\"en-US\">cell</string></keyword></general><classification>" +
+             vocabulary("purpose", "LOMv1.0", "discipline") +
+             "<description><string language=\"en-US\">Biology</string><string language=\"fr-CA\">Biologie</string>"
+             "</description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept elsewhere: fr-CA, en-US"},
+         {},
+         QStringLiteral("Shape"),
+         {"<language>x-none</language><description><string language=\"x-none\">Cells</string></description><keyword>"
+          "<string language=\"x-none\">cell</string></keyword>",
+          "<description><string language=\"en-US\">Biology</string><string language=\"fr-CA\">Biologie</string>"
+          "</description>"}},
         {"general keywords holding commas, one of them twice",
          "<keyword><string>Sarbanes, Oxley</string></keyword><keyword><string>audit</string></keyword><keyword><string>"
          "health, safety and welfare</string></keyword><keyword><string>Sarbanes, Oxley</string></keyword></general>",

@@ -296,12 +296,12 @@ TEST_F(Reader2004Samples, RecordsOfOtherToolsReachTheRecord)
               "\"com.scorm.golfsamples.contentpackaging.metadata.20043rd.courselevelmetadata\"; <relation> "
               "resource/identifier: \"com.scorm.golfsamples.contentpackaging.singlesco.20043rd\"\r\rEvery language but "
               "those of the classifications is written as \"x-none\". Languages of your imported file that are not "
-              "kept: es, en\r\rThe export writes its own dates and date descriptions. Dates of your imported file that "
-              "are not kept: <lifecycle> contribute/date: 2009-01-23, 2009-01-12; <metametadata> contribute/date: "
-              "2009-01-23; <annotation> date: 2009-01-23\r\rThe export writes its own descriptions of durations and "
-              "learning times. Descriptions of your imported file that are not kept: <technical> duration/description: "
-              "\"This field isn't really applic\u2026\"; <educational> typicalLearningTime/description: \"This course can "
-              "usually be com\u2026\"")
+              "kept elsewhere: en-US, es, en\r\rThe export writes its own dates and date descriptions. Dates of your "
+              "imported file that are not kept: <lifecycle> contribute/date: 2009-01-23, 2009-01-12; <metametadata> "
+              "contribute/date: 2009-01-23; <annotation> date: 2009-01-23\r\rThe export writes its own descriptions "
+              "of durations and learning times. Descriptions of your imported file that are not kept: <technical> "
+              "duration/description: \"This field isn't really applic\u2026\"; <educational> "
+              "typicalLearningTime/description: \"This course can usually be com\u2026\"")
                    .arg(golfLines.arg("<lifecycle> contribute"), golfLines.arg("<metametadata> contribute"),
                         golfLines.arg("<annotation>")))}},
         {"b02_golf2004_metadata_organization.xml",
