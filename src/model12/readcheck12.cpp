@@ -41,7 +41,7 @@ constexpr HeldRule kRules[] = {
     {"typicallearningtime/datetime", Held::Duration},
     {"vcard", Held::VCard},
     {"language", Held::Language},
-    {"keyword", Held::Parts},
+    {"keyword", Held::Keyword},
     {"technical/format", Held::Parts},
 };
 

@@ -39,7 +39,7 @@ constexpr HeldRule kRules[] = {
     {"typicalLearningTime/description", Held::OwnText},
     {"entity", Held::VCard},
     {"language", Held::Language},
-    {"keyword", Held::Parts},
+    {"keyword", Held::Keyword},
     {"technical/format", Held::Parts},
     {"metaMetadata/identifier", Held::Identifier},
     {"resource/identifier", Held::Identifier},

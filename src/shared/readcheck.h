@@ -26,7 +26,9 @@ class XmlNode;
 enum class Held {
     Text,            // its text is kept when the record holds it
     Parts,           // kept when the record holds each of its parts between commas: the writers write a
-                     // keyword or format holding commas as one for each part
+                     // format holding commas as one for each part (a MIME type holds none)
+    Keyword,         // kept as Parts are; one holding a comma is named on a line of its own all the same: the
+                     // writers write it as a keyword for each part, where a file's keyword may hold a comma
     OwnText,         // the writers write their own text in its place (CheckTables::ownTexts): kept when it is one
                      // of theirs, named on a line of its kind otherwise
     Source,          // the source of a vocabulary: the writers write their own, and name another one
@@ -219,8 +221,8 @@ public:
     // not read, and all it holds is a repeat). Then it appends the notice that counts the readers' notices
     // not shown, and one notice naming, a line each, the file's other records, the values that the readers
     // or the record cannot keep, the lines given, and the repeats, contributions without a person, lines of
-    // vCards, identifiers, other values, vocabulary sources, languages, dates and the texts in place of which
-    // the writers write their own that the record does not hold.
+    // vCards, identifiers, other values, keywords split at their commas, vocabulary sources, languages, dates
+    // and the texts in place of which the writers write their own that the record does not hold.
     void report(const QList<XmlNode> &categories, const HeldTexts &held, const CheckTables &tables,
                 Notices &notices, const AroundRecord &around = {}) const;
 

@@ -1,5 +1,5 @@
-// The languages of a file: those of the elements kept as they stand, and the others, which the export writes
-// as the program's language code.
+// The languages of a file: those of the elements kept as they stand, and those of the others, which the export
+// writes as the program's language code, also where the elements kept as they stand hold the same.
 
 #include "readcheckwalker.h"
 
@@ -72,11 +72,13 @@ void Walker::noteLanguage(const QString &language)
     const QString code = language.trimmed();
     if (code.isEmpty() || code.compare(QLatin1String("x-none"), Qt::CaseInsensitive) == 0)
         return;
-    // Codes are one language in any capitals; the first ones are shown, the others counted.
+    // Codes are one language in any capitals; the first ones are shown, the others counted. One that the
+    // classifications keep is written as the program's code everywhere else all the same.
     const QString key = code.toLower();
-    if (m_languagesSeen.contains(key) || m_keptLanguages.contains(key))
+    if (m_languagesSeen.contains(key))
         return;
     m_languagesSeen.insert(key);
+    m_keptWholeLanguageNamed = m_keptWholeLanguageNamed || m_keptLanguages.contains(key);
     if (m_languages.size() <= kShownTexts)
         m_languages << beginningOf(code);
 }

@@ -33,6 +33,13 @@ QStringList Walker::lines(const QStringList &given, const QStringList &otherReco
         out << m_vCardLines.text(QLatin1String(readers::kLeftOutVCardLines), QStringLiteral(": "), 30, apart);
     add(m_identifiers, readers::kLeftOutIdentifiers);
     add(m_values, readers::kLeftOutValues);
+    if (!m_splitKeywords.isEmpty()) {
+        // Quoted whole, commas and all, up to the cut of values.
+        QStringList keywords;
+        for (const QString &keyword : m_splitKeywords)
+            keywords << QLatin1Char('"') + beginningOf(keyword, kQuotedAtMost) + QLatin1Char('"');
+        out << QLatin1String(readers::kSplitKeywords) + boundedList(keywords).join(QStringLiteral(", "));
+    }
     if (!m_sources.isEmpty()) {
         QStringList sources;
         for (const Source &source : m_sources)
@@ -49,9 +56,10 @@ QStringList Walker::lines(const QStringList &given, const QStringList &otherReco
             languages << inAll(m_languagesSeen.size());
         const bool othersKept = std::any_of(m_keptLanguages.begin(), m_keptLanguages.end(),
                                             [](const QString &l) { return l != QLatin1String("x-none"); });
-        out << QLatin1String(othersKept ? readers::kLeftOutLanguagesBesideClassifications
-                                        : readers::kLeftOutLanguages) +
-                   languages.join(QStringLiteral(", "));
+        const char *lead = !othersKept                ? readers::kLeftOutLanguages
+                           : m_keptWholeLanguageNamed ? readers::kLeftOutLanguagesElsewhere
+                                                      : readers::kLeftOutLanguagesBesideClassifications;
+        out << QLatin1String(lead) + languages.join(QStringLiteral(", "));
     }
     NamedLine dates;
     QSet<QString> seen;

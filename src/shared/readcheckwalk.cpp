@@ -224,10 +224,13 @@ void Walker::take(const XmlNode &element, const QString &text, Held held, const 
                 lostWith(text);
         }
         return;
-    case Held::Parts: {
+    case Held::Parts:
+    case Held::Keyword: {
         const QStringList parts = text.split(QLatin1Char(','));
         if (!std::all_of(parts.begin(), parts.end(), [this](const QString &p) { return m_held.holds(p); }))
             lost(element, text);
+        else if (held == Held::Keyword && parts.size() > 1)
+            splitKeyword(text);
         return;
     }
     case Held::Text:
@@ -239,6 +242,15 @@ void Walker::take(const XmlNode &element, const QString &text, Held held, const 
             heldInRepeat(text);
         return;
     }
+}
+
+void Walker::splitKeyword(const QString &text)
+{
+    // A later category of its name is not read: its keywords are none of the export's.
+    if (!m_read || m_splitSeen.contains(text))
+        return;
+    m_splitSeen.insert(text);
+    m_splitKeywords << text;
 }
 
 void Walker::heldInRepeat(const QString &text)

@@ -104,6 +104,9 @@ private:
     // holds the same address).
     void heldInRepeat(const QString &text);
 
+    // A keyword the record keeps as keywords of its parts between commas, named where it is read.
+    void splitKeyword(const QString &text);
+
     // Whether the record keeps a text of an identifier that the writers write as the general one: as the same
     // part of the general identifier.
     bool keepsIdentifierPart(const XmlNode &element, const XmlNode &unit, const QString &text) const;
@@ -241,10 +244,13 @@ private:
     QStringList m_vCardTexts; // the vCard lines the notice shows
     NamedLine m_identifiers;
     NamedLine m_values;
+    QStringList m_splitKeywords; // kept as keywords of their parts, each once
+    QSet<QString> m_splitSeen;
     QHash<const char *, NamedLine> m_ownTexts; // by the lead of their line
     QList<Source> m_sources;
     QHash<QString, qsizetype> m_sourceIndex;
     QSet<QString> m_keptLanguages; // of the elements kept as they stand
+    bool m_keptWholeLanguageNamed = false; // a language named is one of those, kept in no other field
     bool m_otherSourceKept = false; // a vocabulary of those keeps a source other than the writers' own
     mutable QHash<QString, QStringList> m_keptByBeginning; // the record's texts by their beginnings, once needed
     QStringList m_languages;

@@ -86,12 +86,20 @@ inline constexpr const char *kLeftOutRepeats =
 inline constexpr const char *kLeftOutIdentifiers =
     "These identifiers are written as the general identifier. Identifiers left out of your imported file: ";
 inline constexpr const char *kLeftOutValues = "Values left out of your imported file: ";
+// Followed by each keyword holding a comma, quoted: the writers write the parts between its commas as keywords
+// of their own.
+inline constexpr const char *kSplitKeywords = "The export writes a keyword holding a comma as one keyword for each "
+                                              "part between commas. Keywords of your imported file that are split: ";
 inline constexpr const char *kLeftOutLanguages =
     "Every language is written as \"x-none\". Languages of your imported file that are not kept: ";
 // The same where the classifications, written as they stand, keep languages of their own.
 inline constexpr const char *kLeftOutLanguagesBesideClassifications =
     "Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
     "that are not kept: ";
+// The same where a language named is kept in the classifications, and in no other field.
+inline constexpr const char *kLeftOutLanguagesElsewhere =
+    "Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+    "that are not kept elsewhere: ";
 inline constexpr const char *kLeftOutDates =
     "The export writes its own dates and date descriptions. Dates of your imported file that are not kept: ";
 // The texts of a file in place of which the writers write their own.

@@ -559,6 +559,43 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
              lang("x-none", "Biology") + "</description></classification>",
          {"Every language is written as \"x-none\". Languages of your imported file that are not kept: es"}},
+        // The classification keeps its languages as it stands; every other field is written in "x-none".
+        {"a classification in en-US and fr-CA beside general fields in en-US and a general language fr-CA",
+         "<language>fr-CA</language><description>" + lang("en-US", "Cells") + "</description><keyword>" +
+             lang("en-US", "cell") + "</keyword>",
+         "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<description>" +
+             lang("en-US", "Biology") + lang("fr-CA", "Biologie") + "</description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept elsewhere: fr-CA, en-US"},
+         {},
+         QStringLiteral("Shape"),
+         1,
+         {"<language>x-none</language><description>" + lang("x-none", "Cells") + "</description><keyword>" +
+              lang("x-none", "cell") + "</keyword>",
+          "<description>" + lang("en-US", "Biology") + lang("fr-CA", "Biologie") + "</description>"}},
+        {"general keywords holding commas, one of them twice",
+         "<keyword>" + lang("x-none", "Sarbanes, Oxley") + "</keyword><keyword>" + lang("x-none", "audit") +
+             "</keyword><keyword>" + lang("x-none", "health, safety and welfare") + "</keyword><keyword>" +
+             lang("x-none", "Sarbanes, Oxley") + "</keyword>",
+         {},
+         {"The export writes a keyword holding a comma as one keyword for each part between commas. Keywords of your "
+          "imported file that are split: \"Sarbanes, Oxley\", \"health, safety and welfare\""},
+         {},
+         QStringLiteral("Shape"),
+         -1,
+         {"<keyword>" + lang("x-none", "Sarbanes") + "</keyword><keyword>" + lang("x-none", "Oxley") +
+          "</keyword><keyword>" + lang("x-none", "audit") + "</keyword><keyword>" + lang("x-none", "health") +
+          "</keyword><keyword>" + lang("x-none", "safety and welfare") + "</keyword>"}},
+        {"a classification keyword holding a comma: the classification is written as it stands",
+         {},
+         "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<keyword>" + lang("x-none", "safety") +
+             "</keyword><keyword>" + lang("x-none", "health, safety and welfare") + "</keyword></classification>",
+         {},
+         {},
+         QStringLiteral("Shape"),
+         1,
+         {"<keyword>" + lang("x-none", "safety") + "</keyword><keyword>" +
+          lang("x-none", "health, safety and welfare") + "</keyword></classification>"}},
         {"a record of the 1.2 form in no namespace with one metaMetadata: read as SCORM 1.2, the element named",
          {},
          {},
@@ -774,20 +811,36 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
                                         path(QString()), {{readers::kStatusNotRecommended, ""}}),
                   QStringList());
     }
-    // A classification read back with taxon paths of two sources keeps the last source, and names the taxon that
-    // moves under it from the other.
-    Record12 entry = clearedRecord12();
-    Notices notices;
-    ASSERT_TRUE(parseClassification("<classification><taxonpath><source>" + lang("x-none", "Bloom") +
-                                        "</source><taxon><id>1</id><entry>" + lang("x-none", "Knowledge") +
-                                        "</entry></taxon></taxonpath><taxonpath><source>" + lang("x-none", "ACM") +
-                                        "</source><taxon><id>2</id><entry>" + lang("x-none", "Computing") +
-                                        "</entry></taxon></taxonpath></classification>",
-                                    entry, notices));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].text.toStdString(),
-              "Every taxon is written under the one taxon source of the classification fields. Taxa of your imported "
-              "file moved from another source: \"Knowledge\" (from \"Bloom\")");
+    // A classification read back, with what an Update from its fields leaves out of it.
+    const struct {
+        const char *what;
+        QString fragment;
+        QString keywords; // the classification's keywords as its field shows them
+        QString notice;
+    } fragments[] = {
+        {"taxon paths of two sources: the last source kept, the taxon that moves under it from the other named",
+         "<classification><taxonpath><source>" + lang("x-none", "Bloom") + "</source><taxon><id>1</id><entry>" +
+             lang("x-none", "Knowledge") + "</entry></taxon></taxonpath><taxonpath><source>" + lang("x-none", "ACM") +
+             "</source><taxon><id>2</id><entry>" + lang("x-none", "Computing") + "</entry></taxon></taxonpath>"
+             "</classification>",
+         {},
+         "Values left out of your imported file: <classification> taxonpath/source/langstring: \"Bloom\""},
+        {"a keyword holding a comma, which an Update writes as a keyword for each part",
+         "<classification><keyword>" + lang("x-none", "safety") + "</keyword><keyword>" +
+             lang("x-none", "health, safety and welfare") + "</keyword></classification>",
+         "safety,health, safety and welfare",
+         "The export writes a keyword holding a comma as one keyword for each part between commas. Keywords of your "
+         "imported file that are split: \"health, safety and welfare\""},
+    };
+    for (const auto &row : fragments) {
+        SCOPED_TRACE(row.what);
+        Record12 entry = clearedRecord12();
+        Notices notices;
+        ASSERT_TRUE(parseClassification(row.fragment, entry, notices));
+        EXPECT_EQ(entry.classificationKeywordsText, row.keywords);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].text.toStdString(), row.notice.toStdString());
+    }
 }
 
 } // namespace

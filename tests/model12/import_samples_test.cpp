@@ -37,15 +37,17 @@ TEST_F(ImportSamples, RecordsOfOtherToolsReachTheRecord)
         QString metadataOrganizations;
         QStringList classifications;
         QStringList notices; // what each opening names that the record does not hold (the classifications keep
-                             // their languages)
+                             // their languages, which the other fields lose all the same)
     };
     const Expected samples[] = {
         {"a03_corporate-course_imsmetadata.xml", "SOX", "SOX", "SOX", {",Author"}, "", "", {"1"},
-         {"The export writes its own metadata schemas. Metadata schemas of your imported file that are not kept: "
-          "<metametadata> metadatascheme: \"ADL SCORM 1.2\""}},
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported "
+          "file that are not kept elsewhere: en-US\r\rThe export writes its own metadata schemas. Metadata schemas "
+          "of your imported file that are not kept: <metametadata> metadatascheme: \"ADL SCORM 1.2\""}},
         {"a04_template_imsmetadata.xml", "CPC BD EN", "", "", {",Author"}, "", "", {"1"},
-         {"The export writes its own metadata schemas. Metadata schemas of your imported file that are not kept: "
-          "<metametadata> metadatascheme: \"ADL SCORM 1.2\""}},
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported "
+          "file that are not kept elsewhere: en-US\r\rThe export writes its own metadata schemas. Metadata schemas "
+          "of your imported file that are not kept: <metametadata> metadatascheme: \"ADL SCORM 1.2\""}},
         {"a06_cancore-pool-example_CR-line-endings.xml",
          "{{ site.title }}",
          "This course deals with personnel functions, including concepts, principles and practices; techniques of "
@@ -59,8 +61,10 @@ TEST_F(ImportSamples, RecordsOfOtherToolsReachTheRecord)
          {"Unsupported value found in your imported file <educational>: context \"University Undergraduate\"\r\r"
           "Each of these fields holds one value. Repeated elements left out of your imported file: <general> "
           "catalogentry: \"URI http://www.algonquincollege.com/distance/certfs.html\"; <metametadata> contribute/role: "
-          "\"Creator\"\r\rThe export writes its own dates and date descriptions. Dates of your imported file that are "
-          "not kept: <metametadata> contribute/date: 2001-02-01\r\rThe export writes its own metadata schemas. "
+          "\"Creator\"\r\rEvery language but those of the classifications is written as \"x-none\". Languages of "
+          "your imported file that are not kept elsewhere: en\r\rThe export writes its own dates and date "
+          "descriptions. Dates of your imported file that are not kept: <metametadata> contribute/date: "
+          "2001-02-01\r\rThe export writes its own metadata schemas. "
           "Metadata schemas of your imported file that are not kept: <metametadata> metadatascheme: \"CanCore 1.0\", "
           "\"IEEELOM:1.0\""}},
     };

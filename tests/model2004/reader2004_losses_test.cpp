@@ -219,6 +219,41 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
              "<description><string language=\"en-US\">Biology</string></description></classification>",
          {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
           "that are not kept: es"}},
+        // The classification keeps its languages as it stands; every other field is written in "x-none".
+        {"a classification in en-US and fr-CA beside general fields in en-US and a general language fr-CA",
+         "<language>fr-CA</language><description><string language=\"en-US\">Cells</string></description><keyword>"
+         "<string language=\"en-US\">cell</string></keyword></general><classification>" +
+             vocabulary("purpose", "LOMv1.0", "discipline") +
+             "<description><string language=\"en-US\">Biology</string><string language=\"fr-CA\">Biologie</string>"
+             "</description></classification>",
+         {"Every language but those of the classifications is written as \"x-none\". Languages of your imported file "
+          "that are not kept elsewhere: fr-CA, en-US"},
+         {},
+         QStringLiteral("Shape"),
+         {"<language>x-none</language><description><string language=\"x-none\">Cells</string></description><keyword>"
+          "<string language=\"x-none\">cell</string></keyword>",
+          "<description><string language=\"en-US\">Biology</string><string language=\"fr-CA\">Biologie</string>"
+          "</description>"}},
+        {"general keywords holding commas, one of them twice",
+         "<keyword><string>Sarbanes, Oxley</string></keyword><keyword><string>audit</string></keyword><keyword><string>"
+         "health, safety and welfare</string></keyword><keyword><string>Sarbanes, Oxley</string></keyword></general>",
+         {"The export writes a keyword holding a comma as one keyword for each part between commas. Keywords of your "
+          "imported file that are split: \"Sarbanes, Oxley\", \"health, safety and welfare\""},
+         {},
+         QStringLiteral("Shape"),
+         {"<keyword><string language=\"x-none\">Sarbanes</string></keyword><keyword><string language=\"x-none\">"
+          "Oxley</string></keyword><keyword><string language=\"x-none\">audit</string></keyword><keyword><string "
+          "language=\"x-none\">health</string></keyword><keyword><string language=\"x-none\">safety and welfare"
+          "</string></keyword>"}},
+        {"a classification keyword holding a comma: the classification is written as it stands",
+         "</general><classification>" + vocabulary("purpose", "LOMv1.0", "discipline") +
+             "<keyword><string>safety</string></keyword><keyword><string>health, safety and welfare</string></keyword>"
+             "</classification>",
+         {},
+         {},
+         QStringLiteral("Shape"),
+         {"<keyword><string>safety</string></keyword><keyword><string>health, safety and welfare</string></keyword>"
+          "</classification>"}},
         {"two strings of a description that begin with the same 40 characters",
          "<description><string language=\"en\">" + description + "with their name</string><string language=\"en\">" +
              description + "for the group</string></description></general>",

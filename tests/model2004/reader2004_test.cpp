@@ -60,6 +60,8 @@ std::vector<FileCase> fileCases()
                   info("Unsupported element found in your imported file <general>: rating"),
                   info("Unsupported value found in your imported file <general>: structure \"Hierarchical\"\r\r"
                        "Each of these fields holds one value. Repeated elements left out of your imported file: <general> identifier: \"URI first\"\r\r"
+                       "The export writes a keyword holding a comma as one keyword for each part between commas. "
+                       "Keywords of your imported file that are split: \"decimals, percentages\"\r\r"
                        "Every language is written as \"x-none\". Languages of your imported file that are not kept: en")}},
         FileCase{"lifecycle.xml", true,
                  {"titleText=Lifecycle", "versionText=2.1", "lifecycleStatusCombo=Final",
@@ -226,6 +228,14 @@ TEST_F(Reader2004Fragments, StoredClassificationsReadBackIntoTheClassificationFi
                "\"Algebra, linear\" to \"Geometry\" (3 taxa)\r\rEvery taxon is written under the one taxon source "
                "of the classification fields. Taxa of your imported file moved from another source: \"Algebra, "
                "linear\", \"No id\", \"Geometry\" (from \"Subjects\")")}},
+        // A keyword holding a comma: the click shows it beside the others, and an Update writes it as a keyword
+        // for each part.
+        {QStringLiteral("<classification><keyword><string>safety</string></keyword><keyword><string>health, safety "
+                        "and welfare</string></keyword></classification>"),
+         true,
+         {"classificationKeywordsText=safety,health, safety and welfare", "lstTaxon="},
+         {info("The export writes a keyword holding a comma as one keyword for each part between commas. Keywords "
+               "of your imported file that are split: \"health, safety and welfare\"")}},
         // A second id of a taxon: the first one is kept.
         {QStringLiteral("<classification><taxonPath><taxon><id>001</id><id>002</id>"
                         "<entry><string>Algebra</string></entry></taxon></taxonPath></classification>"),
@@ -289,12 +299,12 @@ TEST_F(Reader2004Samples, RecordsOfOtherToolsReachTheRecord)
               "\"com.scorm.golfsamples.contentpackaging.metadata.20043rd.courselevelmetadata\"; <relation> "
               "resource/identifier: \"com.scorm.golfsamples.contentpackaging.singlesco.20043rd\"\r\rEvery language but "
               "those of the classifications is written as \"x-none\". Languages of your imported file that are not "
-              "kept: es, en\r\rThe export writes its own dates and date descriptions. Dates of your imported file that "
-              "are not kept: <lifecycle> contribute/date: 2009-01-23, 2009-01-12; <metametadata> contribute/date: "
-              "2009-01-23; <annotation> date: 2009-01-23\r\rThe export writes its own descriptions of durations and "
-              "learning times. Descriptions of your imported file that are not kept: <technical> duration/description: "
-              "\"This field isn't really applic\u2026\"; <educational> typicalLearningTime/description: \"This course can "
-              "usually be com\u2026\"")
+              "kept elsewhere: en-US, es, en\r\rThe export writes its own dates and date descriptions. Dates of your "
+              "imported file that are not kept: <lifecycle> contribute/date: 2009-01-23, 2009-01-12; <metametadata> "
+              "contribute/date: 2009-01-23; <annotation> date: 2009-01-23\r\rThe export writes its own descriptions "
+              "of durations and learning times. Descriptions of your imported file that are not kept: <technical> "
+              "duration/description: \"This field isn't really applic\u2026\"; <educational> "
+              "typicalLearningTime/description: \"This course can usually be com\u2026\"")
                    .arg(golfLines.arg("<lifecycle> contribute"), golfLines.arg("<metametadata> contribute"),
                         golfLines.arg("<annotation>")))}},
         {"b02_golf2004_metadata_organization.xml",

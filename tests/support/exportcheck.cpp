@@ -74,8 +74,7 @@ void collect(const XmlNode &element, QStringList names, QStringList shown, Held 
 
 // The texts of the record's categories, the classifications aside (they travel whole in their fragments,
 // and keep their languages).
-QList<Text> textsOf(const XmlDocument &document, const CheckTables &tables, QStringList &languages,
-                    QStringList *classificationLanguages = nullptr)
+QList<Text> textsOf(const XmlDocument &document, const CheckTables &tables, QStringList &languages)
 {
     QList<Text> out;
     const XmlNode record = findRecord(document).element;
@@ -83,14 +82,9 @@ QList<Text> textsOf(const XmlDocument &document, const CheckTables &tables, QStr
         return out;
     const QList<XmlNode> categories =
         record.localName() == QLatin1String("general") ? QList<XmlNode>{record} : record.elements();
-    for (const XmlNode &category : categories) {
-        if (category.localName() != QLatin1String("classification")) {
+    for (const XmlNode &category : categories)
+        if (category.localName() != QLatin1String("classification"))
             collect(category, {}, {}, Held::Text, tables, out, languages);
-        } else if (classificationLanguages) {
-            QList<Text> kept;
-            collect(category, {}, {}, Held::Text, tables, kept, *classificationLanguages);
-        }
-    }
     return out;
 }
 
@@ -201,9 +195,8 @@ QStringList unnamedLosses(const XmlDocument &opened, const XmlDocument &exported
 {
     QStringList languages;
     QStringList exportLanguages;
-    QStringList keptLanguages; // of the export's classifications
     QSet<QString> kept;
-    for (const Text &t : textsOf(exported, tables, exportLanguages, &keptLanguages))
+    for (const Text &t : textsOf(exported, tables, exportLanguages))
         kept << keyOf(t, tables);
     // A SCORM 1.2 reader joins the names of meta-metadata contributors with "; " into one field, which is
     // written as one vCard: each name is kept in it.
@@ -211,7 +204,7 @@ QStringList unnamedLosses(const XmlDocument &opened, const XmlDocument &exported
         if (key.startsWith(QStringLiteral("vcard:")))
             for (const QString &name : key.mid(6).split(u';'))
                 kept << QStringLiteral("vcard:") + name.trimmed();
-    // A keyword or format holding commas is written as one for each part.
+    // A format holding commas is written as one for each part; a keyword so is named.
     const auto keptWhole = [&](const Text &t) {
         if (t.held != Held::Parts)
             return kept.contains(keyOf(t, tables));
@@ -237,17 +230,19 @@ QStringList unnamedLosses(const XmlDocument &opened, const XmlDocument &exported
             }))
             out << count + QStringLiteral("s not counted");
     }
+    // Every language outside the classifications is written as the program's code, also one they keep.
     for (const QString &language : languages) {
-        if (language.compare(QLatin1String("x-none"), Qt::CaseInsensitive) == 0 ||
-            keptLanguages.contains(language.trimmed(), Qt::CaseInsensitive))
+        if (language.compare(QLatin1String("x-none"), Qt::CaseInsensitive) == 0)
             continue;
         // Named on the line of languages, or counted in it after the first ones.
-        static const QString lead = QStringLiteral("Languages of your imported file that are not kept: ");
+        static const QRegularExpression lead(QStringLiteral("Languages of your imported file that are not kept( "
+                                                            "elsewhere)?: "));
         const bool said = std::any_of(notices.begin(), notices.end(), [&](const Notice &n) {
-            const QStringList line = n.text.section(lead, 1).section(u'\r', 0, 0).split(QStringLiteral(", "));
-            return n.text.contains(lead) &&
-                   (line.contains(beginningOf(language), Qt::CaseInsensitive) ||
-                    line.last().endsWith(QLatin1String(" in all)")));
+            const QRegularExpressionMatch at = lead.match(n.text);
+            const QStringList line =
+                n.text.mid(at.capturedEnd()).section(u'\r', 0, 0).split(QStringLiteral(", "));
+            return at.hasMatch() && (line.contains(beginningOf(language), Qt::CaseInsensitive) ||
+                                     line.last().endsWith(QLatin1String(" in all)")));
         });
         if (!said)
             out << QStringLiteral("language ") + language;
