@@ -824,7 +824,8 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
              "</source><taxon><id>2</id><entry>" + lang("x-none", "Computing") + "</entry></taxon></taxonpath>"
              "</classification>",
          {},
-         "Values left out of your imported file: <classification> taxonpath/source/langstring: \"Bloom\""},
+         "Every taxon is written under the one taxon source of the classification fields. Taxa of your imported file "
+         "moved from another source: \"Knowledge\" (from \"Bloom\")"},
         {"a keyword holding a comma, which an Update writes as a keyword for each part",
          "<classification><keyword>" + lang("x-none", "safety") + "</keyword><keyword>" +
              lang("x-none", "health, safety and welfare") + "</keyword></classification>",
