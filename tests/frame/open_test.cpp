@@ -52,14 +52,15 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
     const QByteArray record = source.readAll();
     const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>Fractions</title></head><body><p>One half<br>"
                             "</body></html>\r\n";
-    const QString noRecord = QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
-                                            "It holds no general element of a metadata record.");
+    const QString noRecord =
+        QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                       "It holds no general element of a metadata record.");
     const struct {
         const char *name;
         QByteArray file;
-        bool chosen;         // in the Open dialog, rather than given as a path
-        bool opened;         // its record reaches the editor
-        QStringList boxes;   // the opening's message boxes
+        bool chosen;       // in the Open dialog, rather than given as a path
+        bool opened;       // its record reaches the editor
+        QStringList boxes; // the opening's message boxes
     } rows[] = {
         {"lesson.XML", record, false, false, {}},
         {"lesson.Xml", record, false, false, {}},
