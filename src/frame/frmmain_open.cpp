@@ -108,9 +108,12 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
             fileTitle = namePart(path);
         }
 
+        // A name the user chose in the Open dialog is opened whatever it ends in, and its reading says why it
+        // holds no record where it does not. A path given by a caller is one of its content files, which the
+        // preview shows: only a metadata file is read.
         if (isTemplate)
             result = true;
-        else if (getExtension(path) != QLatin1String(".xml"))
+        else if (!fromDialog && getExtension(path) != QLatin1String(".xml"))
             return true;
 
         if (path == programPath(QStringLiteral("lrnschemaresolution.xml"))) {

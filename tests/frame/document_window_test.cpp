@@ -327,10 +327,11 @@ TEST_F(DocumentWindow, ChangedTextIsOfferedForSavingBeforeExitOrAnOpeningDropsIt
 }
 
 // The states of the area's children after what the user did to them ("minimise"/"maximise" the editor or the text
-// window), then Export, an opening ("open", or "2004" and "12": with the switch of editors), and an Exit called off
-// at the save-as-template prompt after the XML text's changes were dropped. Each child shown, in the order they came,
-// is named with its state ("-" minimised, "+" maximised) and "*" when active; after the Exit, "main" leads while the
-// main window is the active window again with the focus in the active child.
+// window, "normal": the editor given its normal size again), then Export, an opening ("open", or "2004" and "12": with
+// the switch of editors), and an Exit called off at the save-as-template prompt after the XML text's changes were
+// dropped. Each child shown, in the order they came, is named with its state ("-" minimised, "+" maximised) and "*"
+// when active; after the Exit, "main" leads while the main window is the active window again with the focus in the
+// active child. An opening brings a minimised editor back as it was just before it was minimised.
 TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpeningAndACancelledExit)
 {
     const struct {
@@ -345,6 +346,9 @@ TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpenin
         {"editor-minimise open", "frmOptions frmDocument*"},
         {"editor-maximise export open", "frmOptions frmDocument+*"},
         {"exit", "main frmOptions frmDocument*", "record+x"},
+        {"editor-maximise open", "frmOptions frmDocument+*"},
+        {"editor-maximise editor-minimise editor-normal open", "frmOptions frmDocument*"},
+        {"editor-maximise editor-minimise editor-normal editor-minimise open", "frmOptions frmDocument*"},
     };
     const QString record = dataText(QStringLiteral("exportable.xml"));
     const auto open = [](const char *file) {
@@ -353,6 +357,7 @@ TEST_F(DocumentWindow, TheWindowsKeepTheStatesTheUserGaveThemThroughExportOpenin
     const std::map<QString, std::function<void()>> steps{
         {"editor-minimise", [] { frmOptions().setChildState(Qt::WindowMinimized); }},
         {"editor-maximise", [] { frmOptions().setChildState(Qt::WindowMaximized); }},
+        {"editor-normal", [] { frmOptions().setChildState(Qt::WindowNoState); }},
         {"document-minimise", [] { doc().setChildState(Qt::WindowMinimized); }},
         {"document-maximise", [] { doc().setChildState(Qt::WindowMaximized); }},
         {"export",

@@ -41,16 +41,53 @@ protected:
     }
 };
 
+// A path a caller gives is a content file of the file list: only a name ending in ".xml" is read, and any other is
+// left to the preview without a word. A name chosen in the Open dialog is opened as any other file, whose reading
+// says why it holds no record.
 TEST_F(Open, ExtensionMustBeXmlInLowerCase)
 {
     start(QStringLiteral("2004"));
-    for (const char *name : {"lesson.XML", "lesson.Xml", "lesson.txt", "lesson"}) {
-        const QString file = copy(QStringLiteral("lom2004.xml"), QLatin1String(name));
-        EXPECT_TRUE(frmMain().openSelectedFile(false, file, false)) << name;
-        EXPECT_TRUE(field2004("titleText").isEmpty()) << name;
+    QFile source(testData(QStringLiteral("open/lom2004.xml")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray record = source.readAll();
+    const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>Fractions</title></head><body><p>One half<br>"
+                            "</body></html>\r\n";
+    const QString noRecord =
+        QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                       "It holds no general element of a metadata record.");
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool chosen;       // in the Open dialog, rather than given as a path
+        bool opened;       // its record reaches the editor
+        QStringList boxes; // the opening's message boxes
+    } rows[] = {
+        {"lesson.XML", record, false, false, {}},
+        {"lesson.Xml", record, false, false, {}},
+        {"lesson.txt", record, false, false, {}},
+        {"lesson", record, false, false, {}},
+        {"page.html", page, false, false, {}},
+        {"lesson.txt", record, true, true, {}},
+        {"lesson.XML", record, true, true, {}},
+        {"page.html", page, true, false, {noRecord}},
+        {"notes.txt", "Fractions for Beginners\r\n", true, false, {noRecord}},
+    };
+    for (const auto &row : rows) {
+        const QString name = QLatin1String(row.name);
+        SCOPED_TRACE(name.toStdString() + (row.chosen ? " chosen" : " given"));
+        frmOptions2004().clearAll();
+        frmMain().lblCurFile()->setText(QStringLiteral("before.xml"));
+        writeFile(name, row.file);
+        dialogs.clear();
+        if (row.chosen)
+            dialogs.answerText(path(name));
+        EXPECT_EQ(frmMain().openSelectedFile(false, row.chosen ? QStringLiteral("0") : path(name), false), !row.opened);
+        EXPECT_EQ(dialogs.messages(), row.boxes);
+        EXPECT_EQ(field2004("titleText"), row.opened ? QStringLiteral("Fractions for Beginners") : QString());
+        EXPECT_EQ(frmMain().lblCurFile()->text(), row.opened ? name : QStringLiteral("before.xml"));
+        EXPECT_EQ(frmDocumentLoaded() && frmDocument().filePath() == path(name), row.opened);
+        EXPECT_EQ(readFile(name), row.file);
     }
-    EXPECT_TRUE(dialogs.calls().isEmpty());
-    EXPECT_FALSE(frmDocumentLoaded());
 }
 
 TEST_F(Open, ProgramDataFileIsRefusedWithAWarning)

@@ -28,8 +28,12 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <map>
 
 using namespace ts;
 using namespace ts::test;
@@ -312,7 +316,11 @@ TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
 // of one letter) breaks inside itself: every character shows, the box no wider; ordinary words wrap as they did.
 // A box exactly as tall as the room keeps its size; a text exactly as tall as the room beside the buttons shows
 // whole without a scroll bar (each measured first under the usual frame, then shown under a frame that leaves
-// exactly that room).
+// exactly that room). A box holding a word wider than it can be (a name of 205 characters, an address of 400) opens as
+// wide as the screen allows a message box (886 pixels on 1366 by 768, 800 on 1280 by 720), the word filling each
+// line it is broken over: never a narrow column. Asked over a window off the middle of the screen, such a box (sized
+// again once Qt has placed it, its word wrapping onto one more line) opens centred over that window. A text that
+// begins with a tag or holds "&lt;" shows as written there too.
 TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
 {
     QtDialogs real;
@@ -331,6 +339,7 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
         QString name = {}; // at the start of each line
         QString last = {}; // a line after them
         Exactly exactly = Exactly::No;
+        bool overWindow = false; // asked over a window off the middle of the screen
     };
     QList<Row> rows;
     for (int characters : {60, 70, 75, 78, 80, 85, 130, 140})
@@ -347,15 +356,23 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
         for (int lines : {1, 3, 20, 60})
             rows.append({lines, 0, Icon::None, name});
     rows.append({1, 0, Icon::None, address});
+    rows.append({1, 0, Icon::None, address, {}, Exactly::No, true});
     // A message is text, also where it begins with what looks like markup.
     rows.append({1, 0, Icon::None, QStringLiteral("<title>Cells</title>")});
+    rows.append({1, 0, Icon::None, QStringLiteral("<title> is required in ") + name205});
+    rows.append({1, 0, Icon::None, QStringLiteral("&lt;title&gt; is required in ") + name205});
     rows.append({0, 0, Icon::None, {}, QString(3000, u'Q')});
     rows.append({60, 75, Icon::None, {}, QString(3000, u'Q')});
     rows.append({20, 60, Icon::None, {}, {}, Exactly::AsTallAsTheRoom});
     rows.append({30, 78, Icon::None, {}, {}, Exactly::AsTallAsTheRoomBesideTheButtons});
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The widest a message box makes itself on each test screen.
+    const std::map<int, int> widestBox{{1366, 886}, {1280, 800}};
+    QWidget window;
+    // Off the middle of the screen, with room on it for a box as wide as can be centred over it.
+    window.setGeometry(available.x() + 150, available.y() + 40, available.width() - 200, available.height() / 2);
     int scrolled = 0;
-    for (const auto &[lines, characters, icon, name, last, exactly] : rows) {
+    for (const auto &[lines, characters, icon, name, last, exactly, overWindow] : rows) {
         SCOPED_TRACE(QStringLiteral("%1 lines of %2 characters, a name of %3, a last line of %4")
                          .arg(lines).arg(characters).arg(name.size()).arg(last.size()).toStdString());
         const QString line = name.isEmpty() ? words.repeated(characters / words.size() + 1).left(characters)
@@ -376,8 +393,11 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
                 const QMargins frame(border, available.height() - border - room, border, border);
                 setWindowFrameSource([frame](const QWidget *) { return frame; });
             }
+            window.setVisible(overWindow);
+            if (overWindow)
+                QApplication::setActiveWindow(&window);
             onNextModal([&, lines = lines, characters = characters, icon = icon, name = name, last = last,
-                         exactly = exactly](QWidget *box) {
+                         exactly = exactly, overWindow = overWindow](QWidget *box) {
                 const QRect whole = box->geometry().marginsAdded(frameOrAllowance(box));
                 auto *ok = box->findChild<QPushButton *>();
                 const auto answer = qScopeGuard([ok] { ok->click(); });
@@ -402,7 +422,7 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
                 const auto *label = qobject_cast<const QLabel *>(text);
                 const auto *edit = qobject_cast<const QTextEdit *>(text);
                 EXPECT_EQ(label ? label->text() : edit->toPlainText(), QString(message).replace(u'\r', u'\n'));
-                if (name.startsWith(u'<')) {
+                if (label && name.startsWith(u'<')) {
                     EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(line));
                 }
                 // Ordinary words are shown in a label, as they were.
@@ -418,6 +438,19 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
                     EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
                 }
                 EXPECT_TRUE(left >= 0 && left + text->width() <= within->width()) << left << "+" << text->width();
+                if (edit && !inArea) {
+                    EXPECT_EQ(box->width(), widestBox.at(available.width()));
+                    qreal widestLine = 0;
+                    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+                        for (int i = 0; i < block.layout()->lineCount(); ++i)
+                            widestLine = std::max(widestLine, block.layout()->lineAt(i).naturalTextWidth());
+                    EXPECT_GT(widestLine, edit->viewport()->width() - text->fontMetrics().maxWidth());
+                }
+                if (overWindow) {
+                    const QRect over = window.geometry().marginsAdded(frameOrAllowance(&window));
+                    EXPECT_LE((whole.center() - over.center()).manhattanLength(), 2)
+                        << whole.center().x() << "," << whole.center().y();
+                }
                 // How tall the text is at the width it is shown at, and how tall the room it is shown in.
                 const int needs = text->heightForWidth(text->width());
                 const int height = inArea ? area->viewport()->height() : text->height();
