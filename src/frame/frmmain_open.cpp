@@ -165,8 +165,8 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
                 return true;
         }
 
-        // The record the file replaces: classification text typed in it but not kept is asked about first.
-        if (editorLoaded(binding) && !editorWindow(binding).settleTypedWork())
+        // The record a parsed file replaces: classification text typed in it but not kept is asked about first.
+        if (loaded.parsed() && editorLoaded(binding) && !editorWindow(binding).settleTypedWork())
             return true;
 
         // The editor of the file's binding, in front. It is cleared only once the document has loaded. An opening

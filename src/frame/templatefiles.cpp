@@ -116,7 +116,7 @@ bool openTemplate(const QString &path)
         const Binding binding = readable ? loadInItsBinding(decoded.text, path, loaded) : activeBinding();
         // The record the template replaces: classification text typed in it but not kept is asked about first,
         // and a Cancel leaves it, and the template being edited, as they were.
-        if (editorLoaded(binding) && !editorWindow(binding).settleTypedWork()) {
+        if (loaded.parsed() && editorLoaded(binding) && !editorWindow(binding).settleTypedWork()) {
             main.dontValidate = false;
             return false;
         }

@@ -231,7 +231,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
 // was. Text in a new classification holds a taxon source and no taxon, which its Add keeps.
 class TypedClassification : public FrameTest {};
 
-TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchOrExitDropsIt)
+TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrExitDropsIt)
 {
     // This record holds two classifications, the second described "Second"; the others none, which leaves the
     // fragments of this one as they are when they are opened.
@@ -265,7 +265,14 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchOrExitDro
          [this](const QString &) { return dialogs.messages().contains(QStringLiteral("Select a Metadata Category")); }},
         {"New", [](const QString &) { frmMain().mnuFileNew_Click(); },
          [&](const QString &b) { return list(b)->count() == 0; }},
-        {"Open", [&](const QString &) { open("other.xml"); },
+        {"Open",
+         [&](const QString &) {
+             // A file that holds no record replaces none: nothing is asked.
+             writeFile(QStringLiteral("page.xml"), "<html><body/></html>");
+             open("page.xml");
+             EXPECT_FALSE(dialogs.messages().contains(asked));
+             open("other.xml");
+         },
          [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
         // A switch leaves the editor with its fields as they are: the opening that brings it back asks.
         {"a switch there and back",
@@ -284,6 +291,12 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchOrExitDro
              frmMain().passData(QStringLiteral(".html"));
          },
          [&](const QString &b) { return list(b)->count() == 0; }},
+        {"closing the editor",
+         [](const QString &b) {
+             editorOf(b).close();
+             processEvents();
+         },
+         [](const QString &b) { return !(b == "12" ? frmOptionsLoaded() : frmOptions2004Loaded()); }},
         {"Exit",
          [this](const QString &) {
              dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
