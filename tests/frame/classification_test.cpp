@@ -353,6 +353,12 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
                     EXPECT_EQ(after.contains("walk7kw"), answer == Answer::Yes);
                     if (!shown)
                         EXPECT_TRUE(after.contains(">My Own Source<"));
+                    if (answer != Answer::Cancel && (binding == "12" ? frmOptionsLoaded() : frmOptions2004Loaded())) {
+                        // Nothing typed is left behind: the next command asks nothing.
+                        dialogs.clear();
+                        EXPECT_TRUE(editorOf(binding).settleTypedWork());
+                        EXPECT_EQ(dialogs.messages(), QStringList());
+                    }
                     if (answer == Answer::Yes)
                         continue;
                     EXPECT_EQ(after, before);
