@@ -78,7 +78,8 @@ bool FrmOptions::saveTemplateOnClosing()
     const QString fileName = withTemplateExtension(name);
     if (!mayReplaceTemplate(fileName))
         return true;
-    return saveTemplate(fileName, frmMain().scormVersion);
+    // This editor's record, also where it is the hidden one that Exit asks about.
+    return saveTemplate(fileName, bindingName(Binding::Scorm12));
 }
 
 } // namespace ts

@@ -138,7 +138,8 @@ bool FrmOptions2004::saveTemplateOnClosing()
     if (name.isEmpty() || !checkTemplateName(name))
         return false;
     const QString fileName = withTemplateExtension(name);
-    return mayReplaceTemplate(fileName) && saveTemplate(fileName, frmMain().scormVersion);
+    // This editor's record, also where it is the hidden one that Exit asks about.
+    return mayReplaceTemplate(fileName) && saveTemplate(fileName, bindingName(Binding::Scorm2004));
 }
 
 } // namespace ts

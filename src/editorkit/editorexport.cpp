@@ -125,7 +125,7 @@ bool EditorWindow::Form_QueryUnload()
             return true;
         }
         holding = true;
-        switch (showSaveAsTemplatePrompt()) {
+        switch (showSaveAsTemplatePrompt(editorBinding(*this))) {
         case SavePromptAnswer::DontSave:
             return true;
         case SavePromptAnswer::Cancel:

@@ -126,4 +126,19 @@ Binding activeBinding()
     return frmMain().scormVersion == QLatin1String("SCORM 2004") ? Binding::Scorm2004 : Binding::Scorm12;
 }
 
+QString bindingName(Binding binding)
+{
+    return binding == Binding::Scorm2004 ? QStringLiteral("SCORM 2004") : QStringLiteral("SCORM 1.2");
+}
+
+Binding otherBinding(Binding binding) { return binding == Binding::Scorm2004 ? Binding::Scorm12 : Binding::Scorm2004; }
+
+Binding editorBinding(const MetadataEditor &editor)
+{
+    for (const Binding binding : {Binding::Scorm12, Binding::Scorm2004})
+        if (editorLoaded(binding) && &editorWindow(binding) == &editor)
+            return binding;
+    return activeBinding();
+}
+
 } // namespace ts

@@ -90,5 +90,10 @@ MetadataEditor &editorWindow(Binding binding);
 bool editorLoaded(Binding binding);
 // The binding that frmMain().scormVersion names.
 Binding activeBinding();
+// A binding by the name frmMain().scormVersion gives it: "SCORM 1.2" or "SCORM 2004".
+QString bindingName(Binding binding);
+Binding otherBinding(Binding binding);
+// The binding whose editor the window is; the active binding for a window registered for neither.
+Binding editorBinding(const MetadataEditor &editor);
 
 } // namespace ts

@@ -29,13 +29,6 @@ namespace {
 
 const QString kOwner = QStringLiteral("Form frmMain");
 
-QString bindingName(Binding b)
-{
-    return b == Binding::Scorm2004 ? QStringLiteral("SCORM 2004") : QStringLiteral("SCORM 1.2");
-}
-
-Binding otherBinding(Binding b) { return b == Binding::Scorm2004 ? Binding::Scorm12 : Binding::Scorm2004; }
-
 // The question before a content file's record is started from a default template of the other binding.
 QString defaultTemplateQuestion(const QString &name, Binding templateBinding, Binding active)
 {
@@ -328,7 +321,7 @@ void FrmMain::mnuFileNew_Click()
             clearEditor();
             return;
         }
-        switch (showSaveAsTemplatePrompt()) {
+        switch (showSaveAsTemplatePrompt(activeBinding())) {
         case SavePromptAnswer::DontSave:
             editor.clearAll();
             return;

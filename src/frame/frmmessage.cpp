@@ -21,7 +21,8 @@ namespace ts {
 
 namespace {
 const QString kOwner = QStringLiteral("Form frmMessage");
-}
+const QString kQuestion = QStringLiteral("Do you wish to Save As Template before closing?");
+} // namespace
 
 FrmMessage::FrmMessage(QWidget *parent)
     : QDialog(parent), m_lblMessage(new QLabel(this)), m_chkMessage(new QCheckBox(this))
@@ -59,7 +60,7 @@ void FrmMessage::Form_Load()
 {
     try {
         m_chkMessage->setChecked(true);
-        m_lblMessage->setText(QStringLiteral("Do you wish to Save As Template before closing?"));
+        m_lblMessage->setText(kQuestion);
         setWindowTitle(QStringLiteral("Save as Template"));
         fitCaption(this);
         m_chkMessage->setText(QStringLiteral("Always Show"));
@@ -68,8 +69,23 @@ void FrmMessage::Form_Load()
     }
 }
 
-void FrmMessage::showModal()
+void FrmMessage::askAbout(Binding binding)
 {
+    m_binding = binding;
+    // With the other binding's editor loaded too, Exit asks once for each, and the one asked about may be the hidden
+    // one: the question names its editor. With one editor there is no doubt, and the question stays as it was.
+    const bool named = binding != activeBinding() || editorLoaded(otherBinding(binding));
+    m_lblMessage->setText(named ? QStringLiteral("Do you wish to Save As Template the record of the %1 Editor before "
+                                                 "closing?")
+                                      .arg(bindingName(binding))
+                                : kQuestion);
+    // The prompt is only hidden between showings: it takes the size of this question, larger or smaller.
+    adjustSize();
+}
+
+void FrmMessage::showModal(Binding binding)
+{
+    askAbout(binding);
     userSaidDontSave = false;
     frmMain().cancelExit = false;
     exec();
@@ -96,9 +112,9 @@ void FrmMessage::cmdYes_Click()
         if (name.isEmpty() || !checkTemplateName(name))
             return;
         const QString fileName = withTemplateExtension(name);
-        if (!mayReplaceTemplate(fileName) || !saveTemplate(fileName, frmMain().scormVersion))
+        if (!mayReplaceTemplate(fileName) || !saveTemplate(fileName, bindingName(m_binding)))
             return;
-        editorWindow(activeBinding()).showSavedStatus(QStringLiteral("Saved"));
+        editorWindow(m_binding).showSavedStatus(QStringLiteral("Saved"));
         userSaidDontSave = true;
         hide();
     } catch (const std::exception &e) {

@@ -7,10 +7,10 @@ namespace ts {
 
 void showMetadataCategoryDialog() { frmSelectMetadataCategory().showModal(); }
 
-SavePromptAnswer showSaveAsTemplatePrompt()
+SavePromptAnswer showSaveAsTemplatePrompt(Binding binding)
 {
     FrmMessage &prompt = frmMessage();
-    prompt.showModal();
+    prompt.showModal(binding);
     if (prompt.userSaidDontSave)
         return SavePromptAnswer::DontSave; // No, or Yes with the template written
     if (frmMain().cancelExit)

@@ -2,6 +2,8 @@
 // Questions the opening and File > New put to the user through windows of their own: the metadata
 // category dialog and the save-as-template prompt.
 
+#include "editors.h"
+
 #include <QString>
 
 namespace ts {
@@ -11,9 +13,9 @@ namespace ts {
 void showMetadataCategoryDialog();
 
 enum class SavePromptAnswer { DontSave, Cancel, Closed };
-// Shows the save-as-template prompt frmMessage, which saves the record of the active editor itself on Yes.
-// Yes and No both answer DontSave; Cancel (which sets frmMain().cancelExit) answers Cancel; a prompt
+// Shows the save-as-template prompt frmMessage about the record of the binding's editor, which it saves itself
+// on Yes. Yes and No both answer DontSave; Cancel (which sets frmMain().cancelExit) answers Cancel; a prompt
 // closed without an answer answers Closed.
-SavePromptAnswer showSaveAsTemplatePrompt();
+SavePromptAnswer showSaveAsTemplatePrompt(Binding binding);
 
 } // namespace ts

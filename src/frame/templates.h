@@ -13,8 +13,9 @@ QString getDefaultTemplate();
 // (after saying which file and why).
 QString setDefaultTemplate(QString &fileName);
 
-// Saves the active editor's record as the template file of that name (with its extension) in the templates
-// folder, replacing it. False, after saying why, when the record or the file could not be written.
+// Saves the record of the editor of the binding scormVersion names (the active editor's with
+// frmMain().scormVersion) as the template file of that name (with its extension) in the templates folder,
+// replacing it. False, after saying why, when the record or the file could not be written.
 bool saveTemplate(const QString &fileName, const QString &scormVersion);
 
 // The path of a template file (name with its extension) in the templates folder.

@@ -89,16 +89,22 @@ protected:
     {
         onNextModal([presses](QWidget *prompt) { answerSavePromptNow(prompt, presses); });
     }
-    // Answers the save prompts in the order they come, one press each.
-    static void answerSavePrompts(QStringList presses)
+    // Answers the save prompts in the order they come, one press each; `look` sees each prompt first. The wait for
+    // the next prompt starts once this one is answered: a template written meanwhile shows its processing box over
+    // this prompt, which is the modal window again as the box goes.
+    static void answerSavePrompts(QStringList presses, std::function<void(QWidget *)> look = {})
     {
         if (presses.isEmpty())
             return;
         const QString press = presses.takeFirst();
-        onNextModal([press, presses](QWidget *prompt) {
-            answerSavePrompts(presses);
-            answerSavePromptNow(prompt, {press});
-        });
+        onNextModal(
+            [press, presses, look](QWidget *prompt) {
+                if (look)
+                    look(prompt);
+                answerSavePromptNow(prompt, {press});
+                answerSavePrompts(presses, look);
+            },
+            QStringLiteral("frmMessage"));
     }
     // Answers the binding dialog: "12", "2004", "" (OK with nothing chosen, then closed) or "close"; `look`
     // sees the dialog first.

@@ -406,6 +406,93 @@ TEST_F(Exit, CancelExitKeepsTheProgramRunningOnce)
     EXPECT_FALSE(g_objecting);
 }
 
+// Exit asks each loaded editor in the order they came about its own record: with one editor in the words it always
+// had, with both in words that name the editor, whichever of them is shown. Yes, or the prompt closed and a template
+// named, saves the record of the editor asked about in its binding's form, and marks that editor "Saved". Each prompt
+// shows its question whole.
+TEST_F(Exit, EachEditorsPromptNamesItsEditorWhereBothAreLoadedAndSavesItsOwnRecord)
+{
+    const struct {
+        const char *steps;     // the binding chosen at start, then the records opened, each switch answered Yes
+        QStringList presses;   // on the prompts in turn; "close" closes one unanswered
+        QStringList named;     // the editor each prompt names, or "" for the old words
+        QStringList written;   // the binding whose record each prompt's template holds, or "" for none written
+        const char *saved = ""; // after an exit called off, the editor that shows "Saved"
+    } rows[] = {
+        {"12 12", {"cmdYes"}, {""}, {"12"}},
+        {"2004 2004", {"cmdYes"}, {""}, {"2004"}},
+        {"12 12 2004 12", {"cmdYes", "cmdYes"}, {"SCORM 1.2", "SCORM 2004"}, {"12", "2004"}},
+        {"12 12 2004 12", {"cmdNo", "close"}, {"SCORM 1.2", "SCORM 2004"}, {"", "2004"}},
+        {"12 12 2004", {"close", "cmdNo"}, {"SCORM 1.2", "SCORM 2004"}, {"12", ""}},
+        {"12 12 2004", {"cmdYes", "cmdCancel"}, {"SCORM 1.2", "SCORM 2004"}, {"12", ""}, "frmOptions"},
+    };
+    struct Record {
+        QString file;
+        QByteArray root, title; // what a template of the record holds
+    };
+    const std::map<QString, Record> records{
+        {"12", {"open/scorm12.xml", "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"", "Decimals"}},
+        {"2004", {"open/lom2004.xml", "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"", "Fractions for Beginners"}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.steps + (" " + row.presses.join(u' ')).toStdString());
+        QStringList steps = QString::fromLatin1(row.steps).split(u' ');
+        QString shown = steps.takeFirst();
+        settings(0, 0);
+        chooseBinding(shown);
+        initXMLParser();
+        ASSERT_TRUE(frmMainLoaded());
+        for (const QString &step : steps) {
+            if (step != std::exchange(shown, step))
+                dialogs.answer(Answer::Yes); // "Switch Modes?"
+            frmMain().openSelectedFile(false, testData(records.at(step).file), false);
+        }
+        ASSERT_EQ(dialogs.pendingAnswers(), 0u);
+        writeFile(QStringLiteral("settings.dat"), "showTipAtStartup.0\r\nshowSaveOptions.1\r\n");
+        dialogs.clear();
+        dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
+        for (qsizetype i = 0; i < row.presses.size(); ++i)
+            if (row.presses[i] != QLatin1String("cmdNo") && row.presses[i] != QLatin1String("cmdCancel"))
+                dialogs.answerText(QStringLiteral("t%1").arg(i)); // the template's name, or file
+        QStringList questions;
+        answerSavePrompts(row.presses, [&questions](QWidget *prompt) {
+            const auto *label = find<QLabel>(prompt, QStringLiteral("lblMessage"));
+            questions << label->text();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GE(prompt->width(), captionWidth(prompt->windowTitle()));
+        });
+        trigger("mnuFileExit");
+        processEvents();
+        QStringList asked;
+        for (const QString &editor : row.named)
+            asked << (editor.isEmpty() ? QStringLiteral("Do you wish to Save As Template before closing?")
+                                       : QStringLiteral("Do you wish to Save As Template the record of the %1 Editor "
+                                                        "before closing?")
+                                             .arg(editor));
+        EXPECT_EQ(questions.join(u'|').toStdString(), asked.join(u'|').toStdString());
+        EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+        for (qsizetype i = 0; i < row.written.size(); ++i) {
+            const QByteArray written = readFile(QStringLiteral("templates/t%1.tsm").arg(i));
+            const QString binding = row.written[i];
+            EXPECT_EQ(written.isEmpty(), binding.isEmpty()) << i;
+            if (!binding.isEmpty()) {
+                const Record &record = records.at(binding);
+                EXPECT_TRUE(written.contains(record.root) && written.contains(record.title))
+                    << i << written.toStdString();
+            }
+            QFile::remove(path(QStringLiteral("templates/t%1.tsm").arg(i)));
+        }
+        EXPECT_EQ(frmMainLoaded(), *row.saved != 0);
+        if (*row.saved) {
+            QStringList saved;
+            for (QWidget *editor : QList<QWidget *>{&frmOptions(), &frmOptions2004()})
+                if (find<QLabel>(editor, QStringLiteral("lblSaved"))->text() == QLatin1String("Saved"))
+                    saved << editor->objectName();
+            EXPECT_EQ(saved, QStringList({QLatin1String(row.saved)}));
+        }
+        unloadAll();
+    }
+}
+
 TEST_F(Exit, MenuButtonsSwitchTheFiveTopMenus)
 {
     start();
