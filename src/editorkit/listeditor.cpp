@@ -161,15 +161,18 @@ void TwoPartList::readBack()
 
 namespace {
 
-// The question before a command drops text typed in the entry fields.
-QString typedWorkQuestion(const QString &shownId)
+// The question before a command drops text typed in the entry fields of the editor.
+QString typedWorkQuestion(const QString &shownId, const MetadataEditor &editor)
 {
+    const Binding binding = editorBinding(editor);
+    const QString fields = namesItsEditor(binding)
+                               ? QStringLiteral("The classification fields of the %1 Editor").arg(bindingName(binding))
+                               : QStringLiteral("The classification fields");
     return shownId.isEmpty()
-               ? QStringLiteral("The classification fields hold a new classification that is not added.\rDo you wish "
-                                "to add it first?")
-               : QStringLiteral("The classification fields hold changes to classification \"%1\" that are not "
-                                "updated.\rDo you wish to update it first?")
-                     .arg(shownId);
+               ? fields + QStringLiteral(" hold a new classification that is not added.\rDo you wish to add it first?")
+               : fields + QStringLiteral(" hold changes to classification \"%1\" that are not updated.\rDo you wish "
+                                         "to update it first?")
+                              .arg(shownId);
 }
 
 } // namespace
@@ -358,7 +361,7 @@ bool FragmentList::settleTypedWork()
     if (!holdsTypedWork())
         return true;
     const bool listed = !m_shownId.isEmpty() && isDuplicateEntry(m_shownId);
-    switch (msgBox(typedWorkQuestion(listed ? m_shownId : QString()), Buttons::YesNoCancel, Icon::Exclamation,
+    switch (msgBox(typedWorkQuestion(listed ? m_shownId : QString(), m_window), Buttons::YesNoCancel, Icon::Exclamation,
                    QStringLiteral("Save Changes?"))) {
     case Answer::Yes:
         return listed ? updateFragment(m_shownId) : add();

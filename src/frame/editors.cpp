@@ -133,6 +133,8 @@ QString bindingName(Binding binding)
 
 Binding otherBinding(Binding binding) { return binding == Binding::Scorm2004 ? Binding::Scorm12 : Binding::Scorm2004; }
 
+bool namesItsEditor(Binding binding) { return binding != activeBinding() || editorLoaded(otherBinding(binding)); }
+
 Binding editorBinding(const MetadataEditor &editor)
 {
     for (const Binding binding : {Binding::Scorm12, Binding::Scorm2004})

@@ -95,5 +95,8 @@ QString bindingName(Binding binding);
 Binding otherBinding(Binding binding);
 // The binding whose editor the window is; the active binding for a window registered for neither.
 Binding editorBinding(const MetadataEditor &editor);
+// Whether a question about the record of the binding's editor names that editor: where the other binding's editor
+// is loaded too (Exit asks both, and the one asked about may be the hidden one), or it is not the one shown.
+bool namesItsEditor(Binding binding);
 
 } // namespace ts

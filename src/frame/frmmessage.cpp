@@ -72,10 +72,8 @@ void FrmMessage::Form_Load()
 void FrmMessage::askAbout(Binding binding)
 {
     m_binding = binding;
-    // With the other binding's editor loaded too, Exit asks once for each, and the one asked about may be the hidden
-    // one: the question names its editor. With one editor there is no doubt, and the question stays as it was.
-    const bool named = binding != activeBinding() || editorLoaded(otherBinding(binding));
-    m_lblMessage->setText(named ? QStringLiteral("Do you wish to Save As Template the record of the %1 Editor before "
+    // With one editor there is no doubt which record is meant, and the question stays as it was.
+    m_lblMessage->setText(namesItsEditor(binding) ? QStringLiteral("Do you wish to Save As Template the record of the %1 Editor before "
                                                  "closing?")
                                       .arg(bindingName(binding))
                                 : kQuestion);

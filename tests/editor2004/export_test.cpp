@@ -132,7 +132,9 @@ TEST_F(Editor2004Test, ListEditorsAddReadBackRemoveAndStoreClassifications)
     ctl<QListWidget>("lstClassification")->clearSelection();
     win->setFieldText("classificationText", QStringLiteral("Cells only"));
     press("cmdUpdate");
-    // The text typed in the classification shown is asked about before a click drops it.
+    // The text typed in the classification shown is asked about before a click drops it, in the words of the one
+    // editor shown.
+    frmMain().scormVersion = QStringLiteral("SCORM 2004");
     QFile::remove(path(QStringLiteral("temp/c1.xml")));
     dialogs.answer(Answer::No);
     clickItem("lstClassification", 0);

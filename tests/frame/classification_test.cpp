@@ -258,6 +258,7 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
         const char *command;
         std::function<void(const QString &binding)> run; // queues the answers it needs before the question's
         std::function<bool(const QString &binding)> wentOn;
+        bool named = false; // both editors are loaded when it asks: the question names the editor
     } commands[] = {
         {"a click on another classification", [&](const QString &b) { clickItem(list(b), 1); },
          [](const QString &b) { return editorOf(b).fieldText(QStringLiteral("classificationText")) == "Second"; }},
@@ -283,7 +284,7 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
              dialogs.answer(Answer::Yes);
              open("other.xml");
          },
-         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }, true},
         {"a click on a content file",
          [&](const QString &) {
              writeFile(QStringLiteral("content.html"), "<html/>");
@@ -324,8 +325,8 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
                     if (shown) {
                         clickItem(list(binding), 0);
                         editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
-                        asked = QStringLiteral("The classification fields hold changes to classification \"1\" that "
-                                               "are not updated.\rDo you wish to update it first?");
+                        asked = QStringLiteral(" hold changes to classification \"1\" that are not updated.\rDo you "
+                                               "wish to update it first?");
                     } else {
                         // The purpose as the program puts a text into its list.
                         frmMain().dontValidate = true;
@@ -336,9 +337,12 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
                                                           {"txtTaxonSource", "My Own Source"}})
                             editor.setFieldText(QLatin1String(field), QLatin1String(text));
                         frmMain().dontValidate = false;
-                        asked = QStringLiteral("The classification fields hold a new classification that is not "
-                                               "added.\rDo you wish to add it first?");
+                        asked = QStringLiteral(" hold a new classification that is not added.\rDo you wish to add "
+                                               "it first?");
                     }
+                    asked.prepend(command.named ? QStringLiteral("The classification fields of the %1 Editor")
+                                                      .arg(binding == "12" ? "SCORM 1.2" : "SCORM 2004")
+                                                : QStringLiteral("The classification fields"));
                     const QByteArray before = readFile(fragment.arg(shown ? "1" : "c9"));
                     dialogs.clear();
                     dialogs.setOnCall([&](const DialogCall &call) {
