@@ -16,17 +16,11 @@ const char *const kLom = "xmlns=\"http://ltsc.ieee.org/xsd/LOM\"";
 
 kit::EditorWindow &editorOf(const QString &binding)
 {
-    if (binding == QLatin1String("12"))
-        return frmOptions();
-    return frmOptions2004();
+    return binding == QLatin1String("12") ? static_cast<kit::EditorWindow &>(frmOptions()) : frmOptions2004();
 }
 
 // The editor's record as its export writes it.
-QString exported(const QString &binding)
-{
-    return binding == QLatin1String("12") ? frmOptions().createAggregation(true)
-                                          : frmOptions2004().createAggregation(true);
-}
+QString exported(const QString &binding) { return editorOf(binding).createAggregation(true); }
 
 void clickItem(QListWidget *list, int row)
 {
@@ -52,7 +46,7 @@ QString fileWith(const QString &binding, const QString &taxonPaths, const char *
 // A taxon path of the binding: its source and its taxa ("id,entry"), each taxon in a path of its own; `nested`
 // puts each taxon into the one before, as IMS Meta-Data 1.2 writes a path of several.
 QString taxonPath(const QString &binding, const char *language, const char *source, const QStringList &taxa,
-             bool nested = false)
+                  bool nested = false)
 {
     const bool ims = binding == QLatin1String("12");
     const QString string = ims ? QStringLiteral("<langstring xml:lang=\"%1\">%2</langstring>")
@@ -176,6 +170,8 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
         // A fragment gone after the click: written anew from the fields, without a word.
         {"fragment gone", "2004", taxonPath("2004", "x-none", "ACM", {"2,Computing"}), {"2,Computing"}, "ACM", "",
          {"MACEv1.0"}, {">Computing<", ">LOMv1.0<"}, false, true},
+        {"fragment gone", "12", taxonPath("12", "x-none", "ACM", {"2,Computing"}), {"2,Computing"}, "ACM", "",
+         {"MACEv1.0"}, {">Computing<", ">LOMv1.0<"}, false, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name + (' ' + row.binding.toStdString()));
@@ -297,7 +293,7 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
              editorOf(b).close();
              processEvents();
          },
-         [](const QString &b) { return !(b == "12" ? frmOptionsLoaded() : frmOptions2004Loaded()); }},
+         [](const QString &b) { return !editorLoaded(b == "12" ? Binding::Scorm12 : Binding::Scorm2004); }},
         {"Exit",
          [this](const QString &) {
              dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
@@ -357,7 +353,8 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
                     EXPECT_EQ(after.contains("walk7kw"), answer == Answer::Yes);
                     if (!shown)
                         EXPECT_TRUE(after.contains(">My Own Source<"));
-                    if (answer != Answer::Cancel && (binding == "12" ? frmOptionsLoaded() : frmOptions2004Loaded())) {
+                    const Binding b = binding == "12" ? Binding::Scorm12 : Binding::Scorm2004;
+                    if (answer != Answer::Cancel && editorLoaded(b)) {
                         // Nothing typed is left behind: the next command asks nothing.
                         dialogs.clear();
                         EXPECT_TRUE(editorOf(binding).settleTypedWork());
