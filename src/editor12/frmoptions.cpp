@@ -2,6 +2,7 @@
 
 #include "fields12.h"
 #include "lists12.h"
+#include "record12binding.h"
 
 #include "editorkit/classificationstore.h"
 #include "frame/windows.h"
@@ -37,7 +38,7 @@ FrmOptions::FrmOptions(QWidget *parent) : EditorWindow(fields12::tables(), paren
         *this, lists12::kClassifications,
         kit::classificationStore<Record12>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            &fragmentPath12, &parseClassification));
+            &fragmentPath12, &parseClassification, [this] { return readRecord(*this); }, &heldTexts12));
     connect(static_cast<QPushButton *>(control(QStringLiteral("cmdBrowse"))), &QPushButton::clicked, this,
             &FrmOptions::cmdBrowse_Click);
     resize(860, 600);

@@ -2,6 +2,7 @@
 
 #include "fields2004.h"
 #include "lists2004.h"
+#include "record2004binding.h"
 
 #include "editorkit/classificationstore.h"
 #include "frame/frmmain.h"
@@ -46,7 +47,7 @@ FrmOptions2004::FrmOptions2004(QWidget *parent) : EditorWindow(fields2004::table
         *this, lists2004::kClassifications,
         kit::classificationStore<Record2004>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            &fragmentPath2004, &parseClassification2004));
+            &fragmentPath2004, &parseClassification2004, [this] { return readRecord(*this); }, &heldTexts2004));
     // The age range follows both of its lists. Each list is wide enough to show a range as files give it
     // ("Age 7 to 90") whole, not only the two digits of its own items.
     for (const char *name : {"cboMinAge", "cboMaxAge"}) {

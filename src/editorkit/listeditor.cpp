@@ -246,7 +246,7 @@ bool FragmentList::updateFragment(const QString &id)
         // The fields show this entry as it stands, whatever they cannot hold of it: it stays so.
         if (id == m_shownId && !holdsTypedWork() && m_store.stored(id))
             return true;
-        const Notices leftOut = storedLeftOut(id);
+        const Notices leftOut = storedLeftOut(id, id == m_shownId);
         if (!m_store.write(id))
             return false;
         noteShown(id);
@@ -258,10 +258,10 @@ bool FragmentList::updateFragment(const QString &id)
     }
 }
 
-Notices FragmentList::storedLeftOut(const QString &id) const
+Notices FragmentList::storedLeftOut(const QString &id, bool shown) const
 {
     try {
-        return m_store.leftOut(id);
+        return m_store.leftOut(id, shown);
     } catch (const AppError &) {
         // Nothing stored of the id, or nothing readable: the Update writes it anew, and a click on it said why.
         return {};

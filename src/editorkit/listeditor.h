@@ -88,9 +88,10 @@ struct FragmentStore {
     // err::FileNotFound when there is no fragment of that id.
     std::function<void(const QString &id)> read;
     // What an Update from the entry fields as they are now leaves out of the fragment of the id, or writes
-    // otherwise than it stands, as reading it back names it. None for a fragment that is gone or cannot be read.
-    // Throws as read does.
-    std::function<Notices(const QString &id)> leftOut;
+    // otherwise than it stands, as reading it back names it; `shown`: the fields show that fragment, so that what
+    // the user took out of them is no loss. None for a fragment that is gone or cannot be read. Throws as read
+    // does.
+    std::function<Notices(const QString &id, bool shown)> leftOut;
     // Whether there is a fragment of the id.
     std::function<bool(const QString &id)> stored;
 };
@@ -189,7 +190,7 @@ private:
     // The fields now show the entry of the id (none: a new one) as it stands.
     void noteShown(const QString &id);
     bool updateFragment(const QString &id);
-    Notices storedLeftOut(const QString &id) const;
+    Notices storedLeftOut(const QString &id, bool shown) const;
     // The entry whose texts the fields show, selected again without reading it back.
     void selectShown();
 

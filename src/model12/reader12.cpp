@@ -56,7 +56,8 @@ bool parseClassification(const QString &xmlText, Record12 &record, Notices &noti
         QList<TaxonPathRead> paths;
         parseClassification(root, record, notices, &paths);
         nameReshapedTaxonPaths(paths, record.txtTaxonSource, written);
-        check.report({root}, heldTexts12(asWritten(record, written)), checkTables12(), notices);
+        check.report({root}, written.fields ? *written.fields : heldTexts12(asWritten(record, written)),
+                     checkTables12(), notices);
     });
 }
 

@@ -5,6 +5,8 @@
 // split, and taxa of a path whose source the fields do not show are moved under the one they show: the check
 // of the classification read back names both, quoting the taxa.
 
+#include "readcheck.h"
+
 #include "platform/xmldocument.h"
 
 #include <QList>
@@ -19,6 +21,9 @@ struct TaxonPathsWritten {
     bool written = true; // false in a minimum category: no path at all
     // The taxa listed when the Update writes ("id,entry"); none: those the classification read back lists.
     std::optional<QStringList> taxa;
+    // Where the fields do not show the classification it rewrites, what they hold, which is all it keeps of it;
+    // none where they show it, whatever they cannot hold of it being what it leaves out.
+    std::optional<HeldTexts> fields;
 };
 
 // A taxon path as a reader read it: its source, and each taxon it listed, by its list item and by the text

@@ -105,7 +105,11 @@ TEST_F(EditorTest, ClassificationFlows)
     press("cmdUpdate");
     EXPECT_TRUE(readFile(QStringLiteral("temp12/c2.xml")).contains(">Cells only<"));
     clickItem("lstClassification", 0);
-    EXPECT_EQ(dialogs.messages(), QStringList({"Please make a selection", "The data for this classification has been "
+    // The fields do not show c2: all they do not hold of it is named, its description among them.
+    EXPECT_EQ(dialogs.messages(), QStringList({"Please make a selection",
+                                               "Values left out of your imported file: <classification> "
+                                               "description/langstring: \"d\"",
+                                               "The data for this classification has been "
                                                "moved or deleted.\rDelete this entry and re-enter it."}));
     EXPECT_TRUE(listItems("lstTaxon").isEmpty());
     EXPECT_EQ(win->fieldText("classificationText"), QStringLiteral("Cells only"));
