@@ -116,15 +116,13 @@ bool openTemplate(const QString &path)
         const Binding binding = readable ? loadInItsBinding(decoded.text, path, loaded) : activeBinding();
         // The record the template replaces: classification text typed in it but not kept is asked about first,
         // and a Cancel leaves it, and the template being edited, as they were.
-        if (loaded.parsed() && editorLoaded(binding) && !editorWindow(binding).settleTypedWork()) {
-            main.dontValidate = false;
-            return false;
+        if (!loaded.parsed() || !editorLoaded(binding) || editorWindow(binding).settleTypedWork()) {
+            globals().templateFileName = getFileName(path);
+            main.openSelectedFile(false, path, true);
+            // The opening reports its own failures; the template is open when the editor of its binding is the
+            // active one (the user may have kept the other binding), and never when its bytes are not read at all.
+            opened = readable && binding == activeBinding();
         }
-        globals().templateFileName = getFileName(path);
-        main.openSelectedFile(false, path, true);
-        // The opening reports its own failures; the template is open when the editor of its binding is the
-        // active one (the user may have kept the other binding), and never when its bytes are not read at all.
-        opened = readable && binding == activeBinding();
     } catch (const AppError &e) {
         if (e.number == err::OutOfMemory)
             showLowMemory();

@@ -227,7 +227,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
 // was. Text in a new classification holds a taxon source and no taxon, which its Add keeps.
 class TypedClassification : public FrameTest {};
 
-TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrExitDropsIt)
+TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
 {
     // This record holds two classifications, the second described "Second"; the others none, which leaves the
     // fragments of this one as they are when they are opened.
@@ -269,6 +269,13 @@ TEST_F(TypedClassification, IsAskedAboutBeforeAClickExportNewOpenSwitchCloseOrEx
              open("page.xml");
              EXPECT_FALSE(dialogs.messages().contains(asked));
              open("other.xml");
+         },
+         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+        {"Open Template",
+         [&](const QString &) {
+             writeFile(QStringLiteral("templates/other.tsm"), readFile(QStringLiteral("other.xml")));
+             dialogs.answerText(path(QStringLiteral("templates/other.tsm")));
+             frmMain().mnuOpenTemplate_Click();
          },
          [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
         // A switch leaves the editor with its fields as they are: the opening that brings it back asks.
