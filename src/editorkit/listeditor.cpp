@@ -363,8 +363,14 @@ bool FragmentList::settleTypedWork()
     const bool listed = !m_shownId.isEmpty() && isDuplicateEntry(m_shownId);
     switch (msgBox(typedWorkQuestion(listed ? m_shownId : QString(), m_window), Buttons::YesNoCancel, Icon::Exclamation,
                    QStringLiteral("Save Changes?"))) {
-    case Answer::Yes:
+    case Answer::Yes: {
+        // The fields of an editor another binding's hides come to the front with it, so that the user sees what is
+        // kept, and a field Add finds missing.
+        const Binding binding = editorBinding(m_window);
+        if (binding != activeBinding())
+            frmMain().showEditorOf(binding);
         return listed ? updateFragment(m_shownId) : add();
+    }
     case Answer::No:
         putEntryTexts(m_shown);
         return true;

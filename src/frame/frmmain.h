@@ -108,6 +108,10 @@ public:
     // The room the area gives its children at the window's present size, the side pane shown beside it.
     QSize roomForChildren() const;
 
+    // Brings the editor of the binding to the front, hiding the other one, and makes that binding the
+    // active one.
+    MetadataEditor &showEditorOf(Binding binding);
+
     QMdiArea *mdiArea() const { return m_mdiArea; }
     QMenu *menu(const QString &objectName) const;
     QAction *action(const QString &objectName) const;
@@ -148,9 +152,6 @@ private:
     // Where what is shown for a record of the binding finds its room: the main window keeps its size on a switch of
     // editors.
     MdiChild::Room roomOnShowing(Binding binding) const;
-    // Brings the editor of the binding to the front, hiding the other one, and makes that binding the
-    // active one.
-    MetadataEditor &showEditorOf(Binding binding);
     // The new record of a content file: the default template at the path, read into the editor the user
     // keeps, which is cleared first whatever follows. Answers that editor.
     MetadataEditor &recordFromDefaultTemplate(const QString &path);

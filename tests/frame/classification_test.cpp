@@ -378,6 +378,27 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
             }
         }
     }
+    // Exit after a switch, Yes for the hidden editor's new classification, which lacks its purpose: that editor
+    // comes to the front with the field to fill, and the program stays.
+    unloadAll();
+    startMain(QStringLiteral("12"));
+    write("that.xml", "2004", "That");
+    frmOptions().setFieldText(QStringLiteral("classificationText"), QStringLiteral("Mine"));
+    dialogs.clear();
+    for (const Answer a : {Answer::Yes, Answer::Yes, Answer::Yes})
+        dialogs.answer(a); // "Switch Modes?", "Are you sure you want to exit?", the question
+    open("that.xml");
+    trigger("mnuFileExit");
+    processEvents();
+    EXPECT_EQ(dialogs.messages().mid(1), QStringList({"Are you sure you want to exit?",
+                                                      "The classification fields of the SCORM 1.2 Editor hold a new "
+                                                      "classification that is not added.\rDo you wish to add it first?",
+                                                      "What classification should this SCO or Asset have associated "
+                                                      "with it ?"}));
+    ASSERT_TRUE(frmMainLoaded());
+    EXPECT_EQ(activeBinding(), Binding::Scorm12);
+    EXPECT_TRUE(frmOptions().isShownChild());
+    EXPECT_EQ(frmOptions().fieldText(QStringLiteral("classificationText")), "Mine");
 }
 
 } // namespace
