@@ -80,10 +80,8 @@ void EditorWindow::exportRecord(std::optional<bool> relaxed, std::span<const Req
 {
     try {
         // Classification text typed but not kept would be missing from the export.
-        if (!settleTypedWork()) {
-            isValid = false;
+        if (!settleTypedWork())
             return;
-        }
         if (!relaxed) {
             msgBox(QStringLiteral("Select a Metadata Category"), Buttons::Ok, Icon::Exclamation,
                    QStringLiteral("Missing Information"));

@@ -313,8 +313,6 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
         for (const bool shown : {true, false}) {
             for (const auto &command : commands) {
                 for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
-                    if (!shown && answer != Answer::Yes)
-                        continue;
                     SCOPED_TRACE(binding.toStdString() + (shown ? " shown, " : " new, ") + command.command +
                                  (answer == Answer::Yes ? ", Yes" : answer == Answer::No ? ", No" : ", Cancel"));
                     unloadAll();
@@ -325,6 +323,7 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
                     open("this.xml");
                     kit::EditorWindow &editor = editorOf(binding);
                     const QString fragment = QStringLiteral("%1/%2.xml").arg(binding == "12" ? "temp12" : "temp");
+                    QFile::remove(path(fragment.arg("c9")));
                     if (shown) {
                         clickItem(list(binding), 0);
                         editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
@@ -358,7 +357,7 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
                     EXPECT_EQ(command.wentOn(binding), answer != Answer::Cancel);
                     const QByteArray after = readFile(fragment.arg(shown ? "1" : "c9"));
                     EXPECT_EQ(after.contains("walk7kw"), answer == Answer::Yes);
-                    if (!shown)
+                    if (!shown && answer == Answer::Yes)
                         EXPECT_TRUE(after.contains(">My Own Source<"));
                     const Binding b = binding == "12" ? Binding::Scorm12 : Binding::Scorm2004;
                     if (answer != Answer::Cancel && editorLoaded(b)) {
@@ -372,7 +371,9 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
                     EXPECT_EQ(after, before);
                     if (answer == Answer::Cancel) {
                         EXPECT_EQ(editor.fieldText(QStringLiteral("classificationKeywordsText")), "walk7kw");
-                        EXPECT_EQ(list(binding)->selectedItems().value(0)->text(), "1");
+                        // The classification the fields show stays selected; a new one, none.
+                        const QList<QListWidgetItem *> selected = list(binding)->selectedItems();
+                        EXPECT_EQ(selected.isEmpty() ? QString() : selected.first()->text(), shown ? "1" : "");
                     }
                 }
             }

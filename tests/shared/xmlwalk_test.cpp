@@ -23,8 +23,9 @@ TEST(StandaloneXml, EveryElementKeepsItsNamespace)
          "<lom:classification xmlns:lom=\"%1\"><lom:taxonPath/><lom:taxonPath/></lom:classification>"},
         {"<x xmlns=\"urn:x\" xmlns:lom=\"%1\"><lom:classification><ext/></lom:classification></x>",
          "<lom:classification xmlns:lom=\"%1\" xmlns=\"urn:x\"><ext/></lom:classification>"},
-        {"<lom xmlns:l=\"%1\"><l:classification><l:a xmlns:l=\"urn:x\"><l:b/></l:a></l:classification></lom>",
-         "<l:classification xmlns:l=\"%1\"><l:a xmlns:l=\"urn:x\"><l:b/></l:a></l:classification>"},
+        {"<lom xmlns:l=\"%1\" xmlns:m=\"%1\"><l:classification><l:a xmlns:l=\"urn:x\"><m:b/></l:a>"
+         "</l:classification></lom>",
+         "<l:classification xmlns:l=\"%1\" xmlns:m=\"%1\"><l:a xmlns:l=\"urn:x\"><m:b/></l:a></l:classification>"},
     };
     for (const auto &row : rows) {
         const QString record = QString(row.record).replace(QStringLiteral("%1"), lom);
