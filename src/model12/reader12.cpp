@@ -56,8 +56,7 @@ bool parseClassification(const QString &xmlText, Record12 &record, Notices &noti
         QList<TaxonPathRead> paths;
         parseClassification(root, record, notices, &paths);
         nameReshapedTaxonPaths(paths, record.txtTaxonSource, written);
-        check.report({root}, written.fields ? *written.fields : heldTexts12(asWritten(record, written)),
-                     checkTables12(), notices);
+        check.report({root}, heldAsWritten(record, written, &heldTexts12), checkTables12(), notices);
     });
 }
 

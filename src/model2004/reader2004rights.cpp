@@ -154,8 +154,7 @@ bool parseClassification2004(const QString &fragmentXml, Record2004 &record, Not
     QList<TaxonPathRead> paths;
     parseClassification2004(document.documentElement(), record, notices, &paths);
     nameReshapedTaxonPaths(paths, record.txtTaxonSource, written);
-    check.report({document.documentElement()},
-                 written.fields ? *written.fields : heldTexts2004(asWritten(record, written)), checkTables2004(),
+    check.report({document.documentElement()}, heldAsWritten(record, written, &heldTexts2004), checkTables2004(),
                  notices);
     return true;
 }

@@ -33,7 +33,10 @@ void nameReshapedTaxonPaths(const QList<TaxonPathRead> &paths, const QString &sh
         if (!written.taxa)
             return true;
         int &left = listed[taxon.item];
-        return left > 0 && left-- > 0;
+        if (left == 0)
+            return false;
+        --left;
+        return true;
     };
     QStringList split;
     // The taxa moved, by the source they stood under, in the order the sources come.

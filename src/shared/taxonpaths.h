@@ -49,6 +49,14 @@ Record asWritten(Record record, const TaxonPathsWritten &written)
     return record;
 }
 
+// What an Update keeps of a classification read back into the record, as `held` gives what a record holds: the
+// fields' own texts where they do not show it, otherwise the record as the Update writes it.
+template <class Record>
+HeldTexts heldAsWritten(const Record &record, const TaxonPathsWritten &written, HeldTexts (*held)(const Record &))
+{
+    return written.fields ? *written.fields : held(asWritten(record, written));
+}
+
 // The quote of a taxon read: its entry, or its id where it has none.
 QString taxonQuote(const QString &id, const QString &entry);
 
