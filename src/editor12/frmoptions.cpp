@@ -33,12 +33,13 @@ FrmOptions::FrmOptions(QWidget *parent) : EditorWindow(fields12::tables(), paren
                     &FrmOptions::checkNumberofSelections);
     // The list editors belong to the window, which connects their buttons and clicks.
     new kit::TwoPartList(*this, lists12::kContributors);
-    new kit::TwoPartList(*this, lists12::kTaxa);
+    auto *taxa = new kit::TwoPartList(*this, lists12::kTaxa);
     m_classifications = new kit::FragmentList(
         *this, lists12::kClassifications,
         kit::classificationStore<Record12>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            &fragmentPath12, &parseClassification, [this] { return readRecord(*this); }, &heldTexts12));
+            &fragmentPath12, &parseClassification, [this] { return readRecord(*this); }, &heldTexts12),
+        *taxa);
     connect(static_cast<QPushButton *>(control(QStringLiteral("cmdBrowse"))), &QPushButton::clicked, this,
             &FrmOptions::cmdBrowse_Click);
     resize(860, 600);

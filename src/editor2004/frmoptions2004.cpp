@@ -42,12 +42,13 @@ FrmOptions2004::FrmOptions2004(QWidget *parent) : EditorWindow(fields2004::table
     // The list editors belong to the window, which connects their buttons and clicks.
     new kit::TwoPartList(*this, lists2004::kContributors);
     new kit::TwoPartList(*this, lists2004::kMetaContributors);
-    new kit::TwoPartList(*this, lists2004::kTaxa);
+    auto *taxa = new kit::TwoPartList(*this, lists2004::kTaxa);
     m_classifications = new kit::FragmentList(
         *this, lists2004::kClassifications,
         kit::classificationStore<Record2004>(
             *this, [this](const QString &id) { return writeClassification(id); },
-            &fragmentPath2004, &parseClassification2004, [this] { return readRecord(*this); }, &heldTexts2004));
+            &fragmentPath2004, &parseClassification2004, [this] { return readRecord(*this); }, &heldTexts2004),
+        *taxa);
     // The age range follows both of its lists. Each list is wide enough to show a range as files give it
     // ("Age 7 to 90") whole, not only the two digits of its own items.
     for (const char *name : {"cboMinAge", "cboMaxAge"}) {

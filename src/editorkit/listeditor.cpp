@@ -133,15 +133,26 @@ TwoPartList::TwoPartList(EditorWindow &window, const TwoPartListSpec &spec)
     onClick(spec.addButton, [this] { add(); });
 }
 
-void TwoPartList::add()
+bool TwoPartList::add()
 {
     const QString first = m_window.fieldText(str(m_spec.first));
     const QString second = m_window.fieldText(str(m_spec.second));
     if (first.isEmpty() || second.isEmpty())
-        return;
+        return false;
     list()->addItem(first + QLatin1Char(',') + second);
+    clearFields();
+    return true;
+}
+
+void TwoPartList::clearFields()
+{
     m_window.setFieldText(str(m_spec.first), QString());
     m_window.setFieldText(str(m_spec.second), QString());
+}
+
+QStringList TwoPartList::typed() const
+{
+    return {m_window.fieldText(str(m_spec.first)), m_window.fieldText(str(m_spec.second))};
 }
 
 void TwoPartList::readBack()
@@ -151,10 +162,13 @@ void TwoPartList::readBack()
         return;
     const auto [first, second] =
         m_spec.split == SplitAt::LastComma ? splitContributorItem(item) : splitTaxonItem(item);
-    // The program fills the fields: a drop-down list takes the part as it stands.
-    const Filling filling;
-    m_window.setFieldText(str(m_spec.first), first);
-    m_window.setFieldText(str(m_spec.second), second);
+    {
+        // The program fills the fields: a drop-down list takes the part as it stands.
+        const Filling filling;
+        m_window.setFieldText(str(m_spec.first), first);
+        m_window.setFieldText(str(m_spec.second), second);
+    }
+    emit filled();
 }
 
 // ----- Fragment lists -----
@@ -177,12 +191,15 @@ QString typedWorkQuestion(const QString &shownId, const MetadataEditor &editor)
 
 } // namespace
 
-FragmentList::FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store)
+FragmentList::FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store,
+                           TwoPartList &part)
     : ListEditor(window, spec.list, spec.texts, spec.removeButton, spec.removeAllButton), m_spec(spec),
-      m_store(std::move(store))
+      m_store(std::move(store)), m_part(part)
 {
     onClick(spec.addButton, [this] { add(); });
     onClick(spec.updateButton, [this] { update(); });
+    // A part clicked in its list is shown, not typed.
+    connect(&m_part, &TwoPartList::filled, this, &FragmentList::notePartShown);
     window.setEntryList(this);
     noteShown(QString());
 }
@@ -233,6 +250,8 @@ bool FragmentList::createFile(Mode mode)
         list()->addItem(id);
         clearEntry();
         noteShown(QString());
+        // The fields show a new entry: none of the list is the one they show.
+        selectShown();
         return true;
     } catch (const std::exception &e) {
         m_window.reportFailure(e, str(m_spec.writeProcedure));
@@ -240,9 +259,24 @@ bool FragmentList::createFile(Mode mode)
     }
 }
 
+bool FragmentList::takeTypedPart()
+{
+    const QStringList typed = m_part.typed();
+    const QStringList shown{m_shown.value(str(m_part.spec().first)).value(0),
+                            m_shown.value(str(m_part.spec().second)).value(0)};
+    if (typed == shown || typed.join(QString()).isEmpty() || m_part.add())
+        return true;
+    if (msgBox(str(m_spec.pendingQuestion), Buttons::YesNo) != Answer::Yes)
+        return false;
+    m_part.clearFields();
+    return true;
+}
+
 bool FragmentList::updateFragment(const QString &id)
 {
     try {
+        if (!takeTypedPart())
+            return false;
         // The fields show this entry as it stands, whatever they cannot hold of it: it stays so.
         if (id == m_shownId && !holdsTypedWork() && m_store.stored(id))
             return true;
@@ -296,6 +330,8 @@ void FragmentList::readBack()
     FrmMain &main = frmMain();
     main.dontValidate = true;
     try {
+        // A part the fields showed belongs to the entry they showed.
+        m_part.clearFields();
         listBox(m_window, m_spec.partList)->clear();
         m_store.read(id);
     } catch (const AppError &e) {
@@ -320,9 +356,9 @@ FragmentList::EntryTexts FragmentList::entryTexts() const
             QStringList item;
             for (int i = 0; i < items->count(); ++i)
                 item << items->item(i)->text();
-            texts << item;
+            texts.insert(str(name), item);
         } else {
-            texts << QStringList{m_window.fieldText(str(name))};
+            texts.insert(str(name), QStringList{m_window.fieldText(str(name))});
         }
     }
     return texts;
@@ -332,16 +368,12 @@ void FragmentList::putEntryTexts(const EntryTexts &texts)
 {
     // The program fills the fields: a drop-down list takes the text as it stands.
     const Filling filling;
-    qsizetype i = 0;
-    for (const char *name : m_spec.entryFields) {
-        if (qstrcmp(name, m_spec.idField) == 0)
-            continue;
-        const QStringList &text = texts.at(i++);
-        if (auto *items = qobject_cast<QListWidget *>(m_window.control(str(name)))) {
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (auto *items = qobject_cast<QListWidget *>(m_window.control(it.key()))) {
             items->clear();
-            items->addItems(text);
+            items->addItems(it.value());
         } else {
-            m_window.setFieldText(str(name), text.value(0));
+            m_window.setFieldText(it.key(), it.value().value(0));
         }
     }
 }
@@ -350,6 +382,14 @@ void FragmentList::noteShown(const QString &id)
 {
     m_shownId = id;
     m_shown = entryTexts();
+}
+
+void FragmentList::notePartShown()
+{
+    const EntryTexts now = entryTexts();
+    for (const char *name : {m_part.spec().first, m_part.spec().second})
+        if (m_shown.contains(str(name)))
+            m_shown.insert(str(name), now.value(str(name)));
 }
 
 void FragmentList::forgetShown() { noteShown(QString()); }

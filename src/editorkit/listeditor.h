@@ -9,8 +9,10 @@
 
 #include "shared/notice.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -62,7 +64,8 @@ struct FragmentListSpec {
     int tab;
     const char *requiredTitle;
     std::initializer_list<RequiredEntryField> required;
-    // Fields of a part typed but not added to its list: Add asks pendingQuestion (Yes/No) when one holds text.
+    // Fields of a part typed but not added to its list: Add asks pendingQuestion (Yes/No) when one holds text, an
+    // Update when it cannot add the part.
     std::initializer_list<const char *> pendingFields;
     const char *pendingQuestion;
     const char *noIdText;      // Add with an empty id
@@ -137,9 +140,19 @@ class TwoPartList : public ListEditor {
     Q_OBJECT
 public:
     TwoPartList(EditorWindow &window, const TwoPartListSpec &spec);
-    // Add: with both parts filled, adds "first,second" at the end and empties both fields; otherwise nothing.
-    void add();
+    // Add: with both parts filled, adds "first,second" at the end and empties both fields, and is true;
+    // otherwise nothing.
+    bool add();
     void readBack() override;
+    // The texts of the two entry fields, first and second.
+    QStringList typed() const;
+    // Empties both entry fields.
+    void clearFields();
+    const TwoPartListSpec &spec() const { return m_spec; }
+
+signals:
+    // The program put an item of the list back into the entry fields.
+    void filled();
 
 private:
     const TwoPartListSpec &m_spec;
@@ -149,24 +162,27 @@ class FragmentList : public ListEditor {
     Q_OBJECT
 public:
     enum class Mode { Add, Update };
-    FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store);
+    // `part`: the list editor of the part list every entry holds (the taxa of a classification), whose entry
+    // fields belong to the entry being edited.
+    FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store, TwoPartList &part);
     // Add: the required fields, the question for a part not added, then createFile(Add). True when the entry
     // was added.
     bool add();
     // Update: createFile(Update), without Add's tests.
     void update();
-    // Add writes the entry under the id typed, which must be new, then lists the id and empties the entry.
-    // Update rewrites the fragment of the selected id with the entry as it stands, and then names, in one box,
-    // what the fields did not hold of the fragment it replaced or wrote otherwise; the list and the fields
-    // stay. Fields that hold what they showed of that fragment, nothing typed since, keep it as it stands, and
-    // there is nothing to name. True when the fragment was written, or kept.
+    // Add writes the entry under the id typed, which must be new, then lists the id and empties the entry, which
+    // shows a new one, none selected. Update first takes in a part typed and not added (takeTypedPart), then
+    // rewrites the fragment of the selected id with the entry as it stands, and names, in one box, what the
+    // fields did not hold of the fragment it replaced or wrote otherwise; the list and the fields stay. Fields
+    // that hold what they showed of that fragment, nothing typed since, keep it as it stands, and there is
+    // nothing to name. True when the fragment was written, or kept.
     bool createFile(Mode mode);
     // True when the list holds the id (exact, case-sensitive).
     bool isDuplicateEntry(const QString &id) const;
     // Empties the entry's fields.
     void clearEntry();
-    // Reads the selected id's fragment back into the entry (the id field stays as it is), while the main
-    // window's dontValidate is true; a fragment that is gone or unreadable is reported. Text typed in the
+    // Reads the selected id's fragment back into the entry (the id field stays as it is, the part's entry
+    // fields are emptied), while the main window's dontValidate is true; a fragment that is gone or unreadable is reported. Text typed in the
     // entry fields since they were last filled or written is asked about first (settleTypedWork); a Cancel
     // selects the entry they show again.
     void readBack() override;
@@ -183,12 +199,18 @@ public:
     void forgetShown();
 
 private:
-    // The texts of the entry fields but the id, a list's items each; what holdsTypedWork compares.
-    using EntryTexts = QList<QStringList>;
+    // The texts of the entry fields but the id, a list's items each, by field; what holdsTypedWork compares.
+    using EntryTexts = QMap<QString, QStringList>;
     EntryTexts entryTexts() const;
     void putEntryTexts(const EntryTexts &texts);
     // The fields now show the entry of the id (none: a new one) as it stands.
     void noteShown(const QString &id);
+    // The part's entry fields now show what the program put there: nothing typed in them.
+    void notePartShown();
+    // A part typed in the part's entry fields and not added to its list belongs to the entry an Update writes: a
+    // whole one is added to the list, as its own Add does. One with a field empty cannot be: the user is asked
+    // (pendingQuestion), and Yes leaves it out, emptying its fields. False when the user said No.
+    bool takeTypedPart();
     bool updateFragment(const QString &id);
     Notices storedLeftOut(const QString &id, bool shown) const;
     // The entry whose texts the fields show, selected again without reading it back.
@@ -196,6 +218,7 @@ private:
 
     const FragmentListSpec &m_spec;
     FragmentStore m_store;
+    TwoPartList &m_part;
     QString m_shownId;    // the entry the fields show; empty for a new one
     EntryTexts m_shown;   // and their texts then
 };

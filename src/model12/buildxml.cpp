@@ -121,9 +121,9 @@ QString classificationXML12(const Record12 &r, bool optionalOnly, const QString 
     out += lineAt(2, QStringLiteral("<description>"), c);
     out += lineAt(3, langString(c.langStringTag, r.classificationText), c);
     out += lineAt(2, QStringLiteral("</description>"), c);
-    for (const QString &keyword : splitAtCommas(r.classificationKeywordsText)) {
+    for (const QString &keyword : keywordsOf(r.classificationKeywordsText)) {
         out += lineAt(2, QStringLiteral("<keyword>"), c);
-        out += lineAt(3, langString(c.langStringTag, trimBlanks(keyword)), c);
+        out += lineAt(3, langString(c.langStringTag, keyword), c);
         out += lineAt(2, QStringLiteral("</keyword>"), c);
     }
     out += lineAt(1, QStringLiteral("</classification>"), c);

@@ -128,9 +128,9 @@ QString classificationXML2004(const Record2004 &r, bool optionalOnly, const QStr
     out += lineAt(2, QStringLiteral("<description>"));
     out += lineAt(3, string(c.stringTag, r.classificationText));
     out += lineAt(2, QStringLiteral("</description>"));
-    for (const QString &keyword : splitAtCommas(r.classificationKeywordsText)) {
+    for (const QString &keyword : keywordsOf(r.classificationKeywordsText)) {
         out += lineAt(2, QStringLiteral("<keyword>"));
-        out += lineAt(3, string(c.stringTag, trimBlanks(keyword)));
+        out += lineAt(3, string(c.stringTag, keyword));
         out += lineAt(2, QStringLiteral("</keyword>"));
     }
     out += lineAt(1, QStringLiteral("</classification>"));

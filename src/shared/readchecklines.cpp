@@ -4,7 +4,6 @@
 #include "readcheckwalker.h"
 
 #include "leftoutstrings.h"
-#include "textutil.h"
 #include "xmlwalk.h"
 
 #include <algorithm>
@@ -33,13 +32,8 @@ QStringList Walker::lines(const QStringList &given, const QStringList &otherReco
         out << m_vCardLines.text(QLatin1String(readers::kLeftOutVCardLines), QStringLiteral(": "), 30, apart);
     add(m_identifiers, readers::kLeftOutIdentifiers);
     add(m_values, readers::kLeftOutValues);
-    if (!m_splitKeywords.isEmpty()) {
-        // Quoted whole, commas and all, up to the cut of values.
-        QStringList keywords;
-        for (const QString &keyword : m_splitKeywords)
-            keywords << QLatin1Char('"') + beginningOf(keyword, kQuotedAtMost) + QLatin1Char('"');
-        out << QLatin1String(readers::kSplitKeywords) + boundedList(keywords).join(QStringLiteral(", "));
-    }
+    if (!m_splitKeywords.isEmpty())
+        out << QLatin1String(readers::kSplitKeywords) + boundedList(m_splitKeywords).join(QStringLiteral(", "));
     if (!m_sources.isEmpty()) {
         QStringList sources;
         for (const Source &source : m_sources)

@@ -226,11 +226,16 @@ void Walker::take(const XmlNode &element, const QString &text, Held held, const 
         return;
     case Held::Parts:
     case Held::Keyword: {
-        const QStringList parts = text.split(QLatin1Char(','));
-        if (!std::all_of(parts.begin(), parts.end(), [this](const QString &p) { return m_held.holds(p); }))
+        QStringList parts = text.split(QLatin1Char(','));
+        // An empty part of a keyword holds nothing the file loses: it is written as an empty keyword, or, in a
+        // classification, as none.
+        if (held == Held::Keyword)
+            parts.removeIf([](const QString &part) { return trimBlanks(part).isEmpty(); });
+        if ((held == Held::Keyword && parts.isEmpty()) ||
+            !std::all_of(parts.begin(), parts.end(), [this](const QString &p) { return m_held.holds(p); }))
             lost(element, text);
-        else if (held == Held::Keyword && parts.size() > 1)
-            splitKeyword(text);
+        else if (held == Held::Keyword && text.contains(QLatin1Char(',')))
+            splitKeyword(element, text);
         return;
     }
     case Held::Text:
@@ -244,13 +249,28 @@ void Walker::take(const XmlNode &element, const QString &text, Held held, const 
     }
 }
 
-void Walker::splitKeyword(const QString &text)
+void Walker::splitKeyword(const XmlNode &element, const QString &text)
 {
-    // A later category of its name is not read: its keywords are none of the export's.
-    if (!m_read || m_splitSeen.contains(text))
+    // A later category of its name is not read: its keywords are none of the export's, whatever words the export
+    // holds, and are left out with the rest of it.
+    if (!m_read) {
+        lost(element, text);
+        return;
+    }
+    if (m_splitSeen.contains(text))
         return;
     m_splitSeen.insert(text);
-    m_splitKeywords << text;
+    // Quoted whole, commas and all, up to the cut of values.
+    QString shown = QLatin1Char('"') + beginningOf(text, kQuotedAtMost) + QLatin1Char('"');
+    // A classification writes no empty keyword: what it writes of one with an empty part is said.
+    if (const QStringList written = keywordsOf(text);
+        m_category == readers::Category::Classification && written.size() != splitAtCommas(text).size()) {
+        QStringList parts;
+        for (const QString &part : written)
+            parts << QLatin1Char('"') + beginningOf(part, kQuotedAtMost) + QLatin1Char('"');
+        shown += QStringLiteral(" (written as %1)").arg(parts.join(QStringLiteral(", ")));
+    }
+    m_splitKeywords << shown;
 }
 
 void Walker::heldInRepeat(const QString &text)

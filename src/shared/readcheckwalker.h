@@ -105,7 +105,7 @@ private:
     void heldInRepeat(const QString &text);
 
     // A keyword the record keeps as keywords of its parts between commas, named where it is read.
-    void splitKeyword(const QString &text);
+    void splitKeyword(const XmlNode &element, const QString &text);
 
     // Whether the record keeps a text of an identifier that the writers write as the general one: as the same
     // part of the general identifier.
@@ -244,7 +244,7 @@ private:
     QStringList m_vCardTexts; // the vCard lines the notice shows
     NamedLine m_identifiers;
     NamedLine m_values;
-    QStringList m_splitKeywords; // kept as keywords of their parts, each once
+    QStringList m_splitKeywords; // kept as keywords of their parts, each once, quoted as the line shows it
     QSet<QString> m_splitSeen;
     QHash<const char *, NamedLine> m_ownTexts; // by the lead of their line
     QList<Source> m_sources;

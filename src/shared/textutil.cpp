@@ -226,6 +226,15 @@ QStringList splitAtCommas(const QString &text)
     return text.split(QLatin1Char(','));
 }
 
+QStringList keywordsOf(const QString &text)
+{
+    QStringList keywords;
+    for (const QString &piece : splitAtCommas(text))
+        if (const QString keyword = trimBlanks(piece); !keyword.isEmpty())
+            keywords << keyword;
+    return keywords;
+}
+
 QString getVCardName(const QString &folded)
 {
     const QString vcard = unfoldedVCard(folded);

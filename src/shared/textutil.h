@@ -15,6 +15,9 @@ QString escapeXMLAttribute(const QString &text);
 QString trimBlanks(const QString &text);
 // The pieces of a comma-separated text; an empty text has none, empty pieces are kept.
 QStringList splitAtCommas(const QString &text);
+// The keywords a comma-separated text is written as: each piece, its blanks trimmed; a piece left empty is no
+// keyword.
+QStringList keywordsOf(const QString &text);
 // The text without the characters XML 1.0 cannot hold: control characters other than tab, line feed and
 // carriage return, U+FFFE, U+FFFF and surrogates that are not part of a pair.
 QString withoutNonXmlChars(const QString &text);

@@ -86,10 +86,13 @@ TEST_F(EditorTest, ClassificationFlows)
                                            {"classificationText", "d"}, {"classificationKeywordsText", "k"},
                                            {"txtTaxonId", row.taxonId}})
             set(field, value);
+        // The last one clicked stays selected until an Add empties the fields for a new one.
+        ctl<QListWidget>("lstClassification")->setCurrentRow(0);
         dialogs.clear();
         for (Answer a : row.answers)
             dialogs.answer(a);
         press("cmdAddClass");
+        EXPECT_EQ(ctl<QListWidget>("lstClassification")->selectedItems().isEmpty(), row.added);
         EXPECT_EQ(dialogs.messages().size(), row.asked.isEmpty() ? 0 : 1);
         EXPECT_TRUE(dialogs.messages().value(0, QStringLiteral("")).startsWith(row.asked));
         EXPECT_EQ(listItems("lstClassification").size() == 2, row.added);
@@ -97,6 +100,7 @@ TEST_F(EditorTest, ClassificationFlows)
         EXPECT_EQ(QFile::exists(path(QStringLiteral("temp12/%1.xml").arg(row.id))), row.added);
     }
     EXPECT_EQ(win->focusWidget(), win->control("classificationCombo")); // from the first row
+    ctl<QListWidget>("lstClassification")->clearSelection();
     dialogs.clear();
     press("cmdUpdate");
     ctl<QListWidget>("lstClassification")->addItem(QStringLiteral("c2"));

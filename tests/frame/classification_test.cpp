@@ -83,6 +83,8 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
                                          "fields. Taxa of your imported file moved from another source: ");
     const QString split = QStringLiteral("Each taxon is written as a taxon path of its own. Taxon paths of your "
                                          "imported file that are split: ");
+    const QString keywords = QStringLiteral("The export writes a keyword holding a comma as one keyword for each "
+                                            "part between commas. Keywords of your imported file that are split: ");
     const struct {
         const char *name;
         QString binding;
@@ -95,6 +97,8 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
         bool minimum = false;  // the Update in a minimum category
         bool gone = false;     // the fragment deleted after the click
         const char *declarations = "";
+        int removed = -1;      // the taxon taken out of the list before the typing
+        int keywords = -1;     // the keywords of the export after the Update
     } rows[] = {
         // Two sources, another language and a second string.
         {"two sources", "12",
@@ -143,6 +147,31 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
          split + "\"Exact, Natural and Engineering Sciences\" to \"human computer interaction\" (3 taxa)\r\r" +
              sources + languages + "en",
          {"</taxon><taxon>"}, {">human computer interaction<"}},
+        {"path of two taxa", "2004",
+         taxonPath("2004", "en", "ARIADNE", {"1.4,Informatics", "1.4.2,human computer interaction"}),
+         {"1.4,Informatics", "1.4.2,human computer interaction"}, "ARIADNE",
+         split + "\"Informatics\" to \"human computer interaction\" (2 taxa)\r\r" + sources + languages + "en",
+         {"</taxon><taxon>"}, {">Informatics<", ">human computer interaction<"}},
+        // The count is of the taxa written: one taken out of the list is neither split nor written.
+        {"path of three taxa, one taken out", "2004",
+         taxonPath("2004", "en", "ARIADNE", {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics",
+                                        "1.4.2,human computer interaction"}),
+         {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics", "1.4.2,human computer interaction"},
+         "ARIADNE",
+         split + "\"Exact, Natural and Engineering Sciences\" to \"human computer interaction\" (2 taxa)\r\r" +
+             sources + languages + "en",
+         {"</taxon><taxon>", ">Informatics<"}, {">human computer interaction<"}, false, false, "", 1},
+        // A keyword holding a comma is written as its parts, an empty part as none.
+        {"keyword holding a comma", "12",
+         taxonPath("12", "x-none", "ACM", {"2,Computing"}) +
+             "<keyword><langstring xml:lang=\"x-none\">SOX,</langstring></keyword>",
+         {"2,Computing"}, "ACM", keywords + "\"SOX,\" (written as \"SOX\")\r\r" + sources.chopped(2), {">SOX,<"},
+         {">SOX<"}, false, false, "", -1, 1},
+        {"keyword holding a comma", "2004",
+         taxonPath("2004", "x-none", "ACM", {"2,Computing"}) +
+             "<keyword><string language=\"x-none\">SOX,</string></keyword>",
+         {"2,Computing"}, "ACM", keywords + "\"SOX,\" (written as \"SOX\")\r\r" + sources.chopped(2), {">SOX,<"},
+         {">SOX<"}, false, false, "", -1, 1},
         // A taxon nested in a taxon, the next step of an IMS Meta-Data 1.2 path: not read, and quoted.
         {"nested taxon", "12", taxonPath("12", "de", "ERIC Thesaurus", {"1,Education", "1.1,Higher Education"}, true),
          {"1,Education"}, "ERIC Thesaurus",
@@ -167,6 +196,15 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
          "\"Computing\"\r\r" +
              sources.chopped(2),
          {">Computing<"}, {"<description>"}, true},
+        // Nor does it split or move taxa: the source they stood under is left out with them.
+        {"minimum category, a path of two taxa and a taxon under another source", "2004",
+         taxonPath("2004", "x-none", "ARIADNE", {"1,Exact", "1.4,Informatics"}) +
+             taxonPath("2004", "x-none", "ACM", {"2,Computing"}),
+         {"1,Exact", "1.4,Informatics", "2,Computing"}, "ACM",
+         "Values left out of your imported file: <classification> taxonPath/source/string: \"ARIADNE\", \"ACM\"; "
+         "<classification> taxonPath/taxon/id: \"1\", \"1.4\", \"2\"; <classification> taxonPath/taxon/entry/string: "
+         "\"Exact\", \"Informatics\", \"Computing\"\r\r" + sources.chopped(2), {">Informatics<"},
+         {"<description>"}, true},
         // A fragment gone after the click: written anew from the fields, without a word.
         {"fragment gone", "2004", taxonPath("2004", "x-none", "ACM", {"2,Computing"}), {"2,Computing"}, "ACM", "",
          {"MACEv1.0"}, {">Computing<", ">LOMv1.0<"}, false, true},
@@ -201,6 +239,13 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
         EXPECT_EQ(dialogs.messages(), QStringList());
         if (!row.gone) {
             EXPECT_EQ(exported(row.binding), opened);
+            if (row.removed >= 0) {
+                editor.enableAllInterface();
+                find<QListWidget>(&editor, QStringLiteral("lstTaxon"))->setCurrentRow(row.removed);
+                dialogs.answer(Answer::Yes);
+                find<QPushButton>(&editor, QStringLiteral("cmdRemTaxon"))->click();
+                dialogs.clear();
+            }
             editor.optionalOnly = row.minimum;
             editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed"));
             find<QPushButton>(&editor, QStringLiteral("cmdUpdate"))->click();
@@ -212,6 +257,8 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
             EXPECT_FALSE(updated.contains(piece)) << piece.toStdString();
         for (const QString &piece : row.kept)
             EXPECT_TRUE(updated.contains(piece)) << piece.toStdString();
+        if (row.keywords >= 0)
+            EXPECT_EQ(updated.count(QStringLiteral("<keyword>")), row.keywords);
         // Said once: the classification now holds what its fields hold.
         dialogs.clear();
         editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed again"));
@@ -224,14 +271,23 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
 // Text typed in the classification fields since they last showed a classification, or were written to one or
 // emptied, is asked about before a command drops it: Yes updates the classification they show (or adds the new one
 // they hold) and the command goes on; No drops the text and the command goes on; Cancel keeps everything as it
-// was. Text in a new classification holds a taxon source and no taxon, which its Add keeps.
-class TypedClassification : public FrameTest {};
+// was. Text in a new classification holds a taxon source and no taxon, which its Add keeps; a taxon typed and not
+// added goes into the classification an Update of Yes writes. Each binding, typed text and answer is a test of its
+// own, walking every command.
+enum class Typed { Keyword, NewClassification, Taxon };
 
-TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
-{
-    // This record holds two classifications, the second described "Second"; the others none, which leaves the
-    // fragments of this one as they are when they are opened.
-    const auto write = [this](const QString &name, const QString &binding, const QString &title) {
+struct TypedCase {
+    const char *binding;
+    Typed typed;
+    Answer answer;
+};
+
+class TypedClassification : public FrameTest, public testing::WithParamInterface<TypedCase> {
+protected:
+    // A record of the binding holding two classifications, the second described "Second"; titled otherwise, none.
+    // Opening this one leaves its fragments as they are.
+    void write(const QString &name, const QString &binding, const QString &title)
+    {
         const QString paths = taxonPath(binding, "x-none", "S", {"1,One"});
         const QString second = binding == "12" ? "<langstring>Second</langstring>" : "<string>Second</string>";
         QString text = fileWith(binding, paths + "</classification><classification>" + paths)
@@ -241,154 +297,201 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
         if (title != "This")
             text = text.left(text.indexOf("<classification>")) + "</lom>";
         writeFile(name, text.toUtf8());
-    };
-    const auto open = [this](const char *name) {
+    }
+    void open(const char *name)
+    {
         frmMain().openSelectedFile(false, path(QLatin1String(name)), false);
         processEvents();
-    };
-    QString asked; // the question of the row
-    const auto list = [](const QString &binding) {
+    }
+    static QListWidget *list(const QString &binding)
+    {
         return find<QListWidget>(&editorOf(binding), QStringLiteral("lstClassification"));
-    };
+    }
+};
+
+TEST_P(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
+{
+    const QString binding = QLatin1String(GetParam().binding);
+    const Typed typed = GetParam().typed;
+    const Answer answer = GetParam().answer;
+    const bool shown = typed != Typed::NewClassification;
+    QString asked; // the question of the run
     const struct {
         const char *command;
-        std::function<void(const QString &binding)> run; // queues the answers it needs before the question's
-        std::function<bool(const QString &binding)> wentOn;
+        std::function<void()> run; // queues the answers it needs before the question's
+        std::function<bool()> wentOn;
         bool named = false; // both editors are loaded when it asks: the question names the editor
     } commands[] = {
-        {"a click on another classification", [&](const QString &b) { clickItem(list(b), 1); },
-         [](const QString &b) { return editorOf(b).fieldText(QStringLiteral("classificationText")) == "Second"; }},
-        {"Export", [](const QString &b) { editorOf(b).cmbMakeXML_Click(); },
-         [this](const QString &) { return dialogs.messages().contains(QStringLiteral("Select a Metadata Category")); }},
-        {"New", [](const QString &) { frmMain().mnuFileNew_Click(); },
-         [&](const QString &b) { return list(b)->count() == 0; }},
+        {"a click on another classification", [&] { clickItem(list(binding), 1); },
+         [&] { return editorOf(binding).fieldText(QStringLiteral("classificationText")) == "Second"; }},
+        {"Export", [&] { editorOf(binding).cmbMakeXML_Click(); },
+         [this] { return dialogs.messages().contains(QStringLiteral("Select a Metadata Category")); }},
+        {"New", [] { frmMain().mnuFileNew_Click(); }, [&] { return list(binding)->count() == 0; }},
         {"Open",
-         [&](const QString &) {
+         [&] {
              // A file that holds no record replaces none: nothing is asked.
              writeFile(QStringLiteral("page.xml"), "<html><body/></html>");
              open("page.xml");
              EXPECT_FALSE(dialogs.messages().contains(asked));
              open("other.xml");
          },
-         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+         [&] { return editorOf(binding).fieldText(QStringLiteral("titleText")) == "Other"; }},
         {"Open Template",
-         [&](const QString &) {
+         [&] {
              writeFile(QStringLiteral("templates/other.tsm"), readFile(QStringLiteral("other.xml")));
              dialogs.answerText(path(QStringLiteral("templates/other.tsm")));
              frmMain().mnuOpenTemplate_Click();
          },
-         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }},
+         [&] { return editorOf(binding).fieldText(QStringLiteral("titleText")) == "Other"; }},
         // A switch leaves the editor with its fields as they are: the opening that brings it back asks.
         {"a switch there and back",
-         [&](const QString &b) {
+         [&] {
              dialogs.answer(Answer::Yes); // "Switch Modes?"
              open("that.xml");
              EXPECT_FALSE(dialogs.messages().contains(asked));
              dialogs.answer(Answer::Yes);
              open("other.xml");
          },
-         [&](const QString &b) { return editorOf(b).fieldText(QStringLiteral("titleText")) == "Other"; }, true},
+         [&] { return editorOf(binding).fieldText(QStringLiteral("titleText")) == "Other"; }, true},
         {"a click on a content file",
-         [&](const QString &) {
+         [&] {
              writeFile(QStringLiteral("content.html"), "<html/>");
              frmMain().fileListFilePath = path(QStringLiteral("content.html"));
              frmMain().passData(QStringLiteral(".html"));
          },
-         [&](const QString &b) { return list(b)->count() == 0; }},
+         [&] { return list(binding)->count() == 0; }},
         {"closing the editor",
-         [](const QString &b) {
-             editorOf(b).close();
+         [&] {
+             editorOf(binding).close();
              processEvents();
          },
-         [](const QString &b) { return !editorLoaded(b == "12" ? Binding::Scorm12 : Binding::Scorm2004); }},
+         [&] { return !editorLoaded(binding == "12" ? Binding::Scorm12 : Binding::Scorm2004); }},
         {"Exit",
-         [this](const QString &) {
+         [this] {
              dialogs.answer(Answer::Yes); // "Are you sure you want to exit?"
              trigger("mnuFileExit");
              processEvents();
          },
-         [](const QString &) { return !frmMainLoaded() || !frmMain().isVisible(); }},
+         [] { return !frmMainLoaded() || !frmMain().isVisible(); }},
     };
-    for (const QString binding : {"12", "2004"}) {
-        for (const bool shown : {true, false}) {
-            for (const auto &command : commands) {
-                for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
-                    SCOPED_TRACE(binding.toStdString() + (shown ? " shown, " : " new, ") + command.command +
-                                 (answer == Answer::Yes ? ", Yes" : answer == Answer::No ? ", No" : ", Cancel"));
-                    unloadAll();
-                    startMain(binding);
-                    write("this.xml", binding, "This");
-                    write("other.xml", binding, "Other");
-                    write("that.xml", binding == "12" ? "2004" : "12", "That");
-                    open("this.xml");
-                    kit::EditorWindow &editor = editorOf(binding);
-                    const QString fragment = QStringLiteral("%1/%2.xml").arg(binding == "12" ? "temp12" : "temp");
-                    QFile::remove(path(fragment.arg("c9")));
-                    if (shown) {
-                        clickItem(list(binding), 0);
-                        editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
-                        asked = QStringLiteral(" hold changes to classification \"1\" that are not updated.\rDo you "
-                                               "wish to update it first?");
-                    } else {
-                        // The purpose as the program puts a text into its list.
-                        frmMain().dontValidate = true;
-                        for (const auto &[field, text] : {std::pair{"txtClassIdent", "c9"},
-                                                          {"classificationCombo", "discipline"},
-                                                          {"classificationText", "Mine"},
-                                                          {"classificationKeywordsText", "walk7kw"},
-                                                          {"txtTaxonSource", "My Own Source"}})
-                            editor.setFieldText(QLatin1String(field), QLatin1String(text));
-                        frmMain().dontValidate = false;
-                        asked = QStringLiteral(" hold a new classification that is not added.\rDo you wish to add "
-                                               "it first?");
-                    }
-                    asked.prepend(command.named ? QStringLiteral("The classification fields of the %1 Editor")
-                                                      .arg(binding == "12" ? "SCORM 1.2" : "SCORM 2004")
-                                                : QStringLiteral("The classification fields"));
-                    const QByteArray before = readFile(fragment.arg(shown ? "1" : "c9"));
-                    dialogs.clear();
-                    dialogs.setOnCall([&](const DialogCall &call) {
-                        if (call.text == asked)
-                            dialogs.answer(answer);
-                    });
-                    command.run(binding);
-                    dialogs.setOnCall({});
-                    EXPECT_TRUE(dialogs.messages().contains(asked)) << dialogs.messages().join(u'\n').toStdString();
-                    EXPECT_EQ(command.wentOn(binding), answer != Answer::Cancel);
-                    const QByteArray after = readFile(fragment.arg(shown ? "1" : "c9"));
-                    EXPECT_EQ(after.contains("walk7kw"), answer == Answer::Yes);
-                    if (!shown && answer == Answer::Yes)
-                        EXPECT_TRUE(after.contains(">My Own Source<"));
-                    const Binding b = binding == "12" ? Binding::Scorm12 : Binding::Scorm2004;
-                    if (answer != Answer::Cancel && editorLoaded(b)) {
-                        // Nothing typed is left behind: the next command asks nothing.
-                        dialogs.clear();
-                        EXPECT_TRUE(editorOf(binding).settleTypedWork());
-                        EXPECT_EQ(dialogs.messages(), QStringList());
-                    }
-                    if (answer == Answer::Yes)
-                        continue;
-                    EXPECT_EQ(after, before);
-                    if (answer == Answer::Cancel) {
-                        EXPECT_EQ(editor.fieldText(QStringLiteral("classificationKeywordsText")), "walk7kw");
-                        // The classification the fields show stays selected; a new one, none.
-                        const QList<QListWidgetItem *> selected = list(binding)->selectedItems();
-                        EXPECT_EQ(selected.isEmpty() ? QString() : selected.first()->text(), shown ? "1" : "");
-                    }
-                }
+    // What the fragment holds once the typed text is kept, and the field that holds it until then.
+    const QString kept = typed == Typed::Taxon ? QStringLiteral("Typed taxon") : QStringLiteral("walk7kw");
+    const QString field = typed == Typed::Taxon ? QStringLiteral("txtTaxonEntry")
+                                                : QStringLiteral("classificationKeywordsText");
+    for (const auto &command : commands) {
+        SCOPED_TRACE(command.command);
+        unloadAll();
+        startMain(binding);
+        write("this.xml", binding, "This");
+        write("other.xml", binding, "Other");
+        write("that.xml", binding == "12" ? "2004" : "12", "That");
+        open("this.xml");
+        kit::EditorWindow &editor = editorOf(binding);
+        const QString fragment = QStringLiteral("%1/%2.xml").arg(binding == "12" ? "temp12" : "temp");
+        QFile::remove(path(fragment.arg("c9")));
+        if (shown) {
+            clickItem(list(binding), 0);
+            if (typed == Typed::Taxon) {
+                editor.setFieldText(QStringLiteral("txtTaxonId"), QStringLiteral("T-9"));
+                editor.setFieldText(QStringLiteral("txtTaxonEntry"), QStringLiteral("Typed taxon"));
+            } else {
+                editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
+            }
+            asked = QStringLiteral(" hold changes to classification \"1\" that are not updated.\rDo you wish to "
+                                   "update it first?");
+        } else {
+            // The purpose as the program puts a text into its list.
+            frmMain().dontValidate = true;
+            for (const auto &[name, text] : {std::pair{"txtClassIdent", "c9"},
+                                             {"classificationCombo", "discipline"},
+                                             {"classificationText", "Mine"},
+                                             {"classificationKeywordsText", "walk7kw"},
+                                             {"txtTaxonSource", "My Own Source"}})
+                editor.setFieldText(QLatin1String(name), QLatin1String(text));
+            frmMain().dontValidate = false;
+            asked = QStringLiteral(" hold a new classification that is not added.\rDo you wish to add it first?");
+        }
+        asked.prepend(command.named ? QStringLiteral("The classification fields of the %1 Editor")
+                                          .arg(binding == "12" ? "SCORM 1.2" : "SCORM 2004")
+                                    : QStringLiteral("The classification fields"));
+        const QByteArray before = readFile(fragment.arg(shown ? "1" : "c9"));
+        dialogs.clear();
+        dialogs.setOnCall([&](const DialogCall &call) {
+            if (call.text == asked)
+                dialogs.answer(answer);
+        });
+        command.run();
+        dialogs.setOnCall({});
+        EXPECT_TRUE(dialogs.messages().contains(asked)) << dialogs.messages().join(u'\n').toStdString();
+        EXPECT_EQ(command.wentOn(), answer != Answer::Cancel);
+        const QByteArray after = readFile(fragment.arg(shown ? "1" : "c9"));
+        EXPECT_EQ(after.contains(kept.toUtf8()), answer == Answer::Yes);
+        if (typed == Typed::Taxon && answer == Answer::Yes) {
+            EXPECT_TRUE(after.contains(">T-9<"));
+        }
+        if (!shown && answer == Answer::Yes) {
+            EXPECT_TRUE(after.contains(">My Own Source<"));
+        }
+        const Binding b = binding == "12" ? Binding::Scorm12 : Binding::Scorm2004;
+        if (answer != Answer::Cancel && editorLoaded(b)) {
+            // Nothing typed is left behind: the next command asks nothing, and a taxon typed is in no field.
+            dialogs.clear();
+            EXPECT_TRUE(editorOf(binding).settleTypedWork());
+            EXPECT_EQ(dialogs.messages(), QStringList());
+            if (typed == Typed::Taxon) {
+                for (const char *name : {"txtTaxonId", "txtTaxonEntry"})
+                    EXPECT_EQ(editorOf(binding).fieldText(QLatin1String(name)), QString()) << name;
             }
         }
+        if (answer == Answer::Yes)
+            continue;
+        EXPECT_EQ(after, before);
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(editor.fieldText(field), kept);
+            // The classification the fields show stays selected; a new one, none.
+            const QList<QListWidgetItem *> selected = list(binding)->selectedItems();
+            EXPECT_EQ(selected.isEmpty() ? QString() : selected.first()->text(), shown ? "1" : "");
+        }
     }
-    // Exit after a switch, Yes for the hidden editor's new classification, which lacks its purpose: that editor
-    // comes to the front with the field to fill, and the program stays.
-    unloadAll();
+}
+
+std::vector<TypedCase> typedCases()
+{
+    std::vector<TypedCase> cases;
+    for (const char *binding : {"12", "2004"})
+        for (const Typed typed : {Typed::Keyword, Typed::NewClassification, Typed::Taxon})
+            for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel})
+                cases.push_back({binding, typed, answer});
+    return cases;
+}
+
+std::string typedCaseName(const testing::TestParamInfo<TypedCase> &info)
+{
+    const char *const typed[] = {"Keyword", "NewClassification", "Taxon"};
+    const char *const answer = info.param.answer == Answer::Yes  ? "Yes"
+                               : info.param.answer == Answer::No ? "No"
+                                                                 : "Cancel";
+    return std::string("Scorm") + info.param.binding + typed[static_cast<int>(info.param.typed)] + answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBindingTypedTextAndAnswer, TypedClassification, testing::ValuesIn(typedCases()),
+                         typedCaseName);
+
+// Exit after a switch, Yes for the hidden editor's new classification, which lacks its purpose: that editor comes to
+// the front with the field to fill, and the program stays.
+class ExitAfterASwitch : public FrameTest {};
+
+TEST_F(ExitAfterASwitch, YesForTheHiddenEditorsNewClassificationBringsItToTheFront)
+{
+    const QString that = fileWith("2004", {}).replace(">Bloom<", ">That<");
+    writeFile(QStringLiteral("that.xml"), (that.left(that.indexOf("<classification>")) + "</lom>").toUtf8());
     startMain(QStringLiteral("12"));
-    write("that.xml", "2004", "That");
     frmOptions().setFieldText(QStringLiteral("classificationText"), QStringLiteral("Mine"));
     dialogs.clear();
     for (const Answer a : {Answer::Yes, Answer::Yes, Answer::Yes})
         dialogs.answer(a); // "Switch Modes?", "Are you sure you want to exit?", the question
-    open("that.xml");
+    frmMain().openSelectedFile(false, path(QStringLiteral("that.xml")), false);
+    processEvents();
     trigger("mnuFileExit");
     processEvents();
     EXPECT_EQ(dialogs.messages().mid(1), QStringList({"Are you sure you want to exit?",
@@ -400,6 +503,130 @@ TEST_F(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
     EXPECT_EQ(activeBinding(), Binding::Scorm12);
     EXPECT_TRUE(frmOptions().isShownChild());
     EXPECT_EQ(frmOptions().fieldText(QStringLiteral("classificationText")), "Mine");
+}
+
+// A taxon typed in the Taxon Path fields and not added goes with the classification an Update writes: a whole one is
+// added to the taxa first; one with a field empty cannot be, and is asked about, Yes leaving it out and No stopping
+// the Update with the fields as they are. A taxon clicked in the taxa is shown, not typed: an Update adds it no second
+// time, and a click on another classification asks nothing and empties the Taxon Path fields.
+class TypedTaxon : public FrameTest {};
+
+TEST_F(TypedTaxon, AnUpdateAddsItOrAsksAboutIt)
+{
+    const QString pending =
+        QStringLiteral("You may have some Taxon data that you have not yet added to the classification.\rDo you wish "
+                       "to continue?");
+    // A fragment written anew names, in its one box, what it no longer holds of the file.
+    const QString sources = QStringLiteral("The export writes every vocabulary with the source \"LOMv1.0\". Sources of "
+                                           "your imported file that are not kept: \"MACEv1.0\" (1 value)");
+    const struct {
+        const char *name;
+        const char *id, *entry; // typed; none: the first taxon clicked in the list
+        Answer answer;          // to the question about a taxon that cannot be added
+        QStringList asked;
+        QStringList taxa;       // lstTaxon after the Update
+        bool written;           // the Update wrote the fragment anew
+        QStringList fields;     // the Taxon Path fields after it
+    } rows[] = {
+        {"a whole taxon", "T-9", "Typed taxon", Answer::Ok, {sources}, {"1,One", "T-9,Typed taxon"}, true, {"", ""}},
+        {"an id alone, Yes", "T-9", "", Answer::Yes, {pending}, {"1,One"}, false, {"", ""}},
+        {"an entry alone, Yes", "", "Typed taxon", Answer::Yes, {pending}, {"1,One"}, false, {"", ""}},
+        {"an id alone, No", "T-9", "", Answer::No, {pending}, {"1,One"}, false, {"T-9", ""}},
+        {"a taxon clicked", nullptr, nullptr, Answer::Ok, {}, {"1,One"}, false, {"1", "One"}},
+    };
+    for (const QString binding : {"12", "2004"}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name + (' ' + binding.toStdString()));
+            unloadAll();
+            startMain(binding);
+            const QString paths = taxonPath(binding, "x-none", "S", {"1,One"});
+            writeFile(QStringLiteral("this.xml"),
+                      fileWith(binding, paths + "</classification><classification>" + paths).toUtf8());
+            frmMain().openSelectedFile(false, path(QStringLiteral("this.xml")), false);
+            kit::EditorWindow &editor = editorOf(binding);
+            auto *list = find<QListWidget>(&editor, QStringLiteral("lstClassification"));
+            auto *taxa = find<QListWidget>(&editor, QStringLiteral("lstTaxon"));
+            editor.enableAllInterface();
+            editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
+            clickItem(list, 0);
+            if (row.id) {
+                editor.setFieldText(QStringLiteral("txtTaxonId"), QLatin1String(row.id));
+                editor.setFieldText(QStringLiteral("txtTaxonEntry"), QLatin1String(row.entry));
+            } else {
+                clickItem(taxa, 0);
+            }
+            const QString fragment = QStringLiteral("%1/1.xml").arg(binding == "12" ? "temp12" : "temp");
+            const QByteArray before = readFile(fragment);
+            dialogs.clear();
+            dialogs.setOnCall([&](const DialogCall &call) {
+                if (call.text == pending)
+                    dialogs.answer(row.answer);
+            });
+            find<QPushButton>(&editor, QStringLiteral("cmdUpdate"))->click();
+            processEvents();
+            dialogs.setOnCall({});
+            EXPECT_EQ(dialogs.messages(), row.asked);
+            EXPECT_EQ(itemTexts(taxa), row.taxa);
+            const QByteArray after = readFile(fragment);
+            EXPECT_EQ(after != before, row.written);
+            EXPECT_EQ(after.count(">One<"), 1);
+            EXPECT_EQ(after.contains(">T-9<"), row.written);
+            EXPECT_EQ(QStringList({editor.fieldText(QStringLiteral("txtTaxonId")),
+                                   editor.fieldText(QStringLiteral("txtTaxonEntry"))}),
+                      row.fields);
+            if (row.answer == Answer::No)
+                continue;
+            // Nothing typed is left: a click on the other classification asks nothing, and shows its taxa alone.
+            dialogs.clear();
+            clickItem(list, 1);
+            EXPECT_EQ(dialogs.messages(), QStringList());
+            EXPECT_EQ(itemTexts(taxa), QStringList({"1,One"}));
+            EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonId")) + editor.fieldText(QStringLiteral("txtTaxonEntry")),
+                      QString());
+        }
+    }
+}
+
+// Text typed for a classification that is then taken out of the list is offered as a new classification: its Yes
+// stops at the Add's own check for the id, and nothing is written under the id the list no longer names.
+class RemovedClassification : public FrameTest {};
+
+TEST_F(RemovedClassification, TextTypedForItIsOfferedAsANewOne)
+{
+    for (const QString binding : {"12", "2004"}) {
+        SCOPED_TRACE(binding.toStdString());
+        unloadAll();
+        startMain(binding);
+        const auto string = [&](const char *text) {
+            return QString(binding == "12" ? "<langstring>%1</langstring>" : "<string>%1</string>").arg(text);
+        };
+        const QString described = "<description>" + string("D") + "</description><keyword>" + string("K") +
+                                  "</keyword></classification><classification>";
+        writeFile(QStringLiteral("this.xml"), fileWith(binding, described).toUtf8());
+        frmMain().openSelectedFile(false, path(QStringLiteral("this.xml")), false);
+        kit::EditorWindow &editor = editorOf(binding);
+        editor.enableAllInterface();
+        editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
+        auto *list = find<QListWidget>(&editor, QStringLiteral("lstClassification"));
+        ASSERT_EQ(itemTexts(list), QStringList({"1", "2"}));
+        clickItem(list, 0);
+        editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed"));
+        dialogs.answer(Answer::Yes); // "Do you wish to remove this item from the list?"
+        find<QPushButton>(&editor, QStringLiteral("cmdRemClass"))->click();
+        const QString fragment = QStringLiteral("%1/1.xml").arg(binding == "12" ? "temp12" : "temp");
+        const QByteArray before = readFile(fragment);
+        dialogs.clear();
+        dialogs.answer(Answer::Yes);
+        clickItem(list, 0);
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList({"The classification fields hold a new classification that is not added.\rDo you wish "
+                               "to add it first?",
+                               "You must identify this classification"}));
+        EXPECT_EQ(itemTexts(list), QStringList({"2"}));
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_EQ(editor.fieldText(QStringLiteral("classificationText")), "Typed");
+        EXPECT_EQ(readFile(fragment), before);
+    }
 }
 
 } // namespace

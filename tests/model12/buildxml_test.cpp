@@ -110,11 +110,12 @@ TEST(BuildXml12, ClassificationKeywordsAndTaxonPaths)
     Record12 r = classificationRecord();
     r.classificationKeywordsText = QStringLiteral(" a ,,b ,");
     const QString text = classificationXML12(r, false, QStringLiteral("x-none"));
-    EXPECT_EQ(text.count(QStringLiteral("<keyword>")), 4);
+    // An empty part is no keyword.
+    EXPECT_EQ(text.count(QStringLiteral("<keyword>")), 2);
     EXPECT_TRUE(text.contains(crlf({"      <keyword>", "         <langstring xml:lang=\"x-none\">a</langstring>",
                                     "      </keyword>", "      <keyword>",
-                                    "         <langstring xml:lang=\"x-none\"></langstring>", "      </keyword>",
-                                    "      <keyword>", "         <langstring xml:lang=\"x-none\">b</langstring>"})));
+                                    "         <langstring xml:lang=\"x-none\">b</langstring>", "      </keyword>",
+                                    "   </classification>"})));
     r.classificationKeywordsText.clear();
     EXPECT_FALSE(classificationXML12(r, false, QStringLiteral("x-none")).contains(QStringLiteral("<keyword>")));
     // The minimum categories leave taxon paths out even when taxa are listed.

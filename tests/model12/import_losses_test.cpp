@@ -586,6 +586,12 @@ TEST_F(OpenedLosses, EachLossIsNamedInItsOwnWords)
          {"<keyword>" + lang("x-none", "Sarbanes") + "</keyword><keyword>" + lang("x-none", "Oxley") +
           "</keyword><keyword>" + lang("x-none", "audit") + "</keyword><keyword>" + lang("x-none", "health") +
           "</keyword><keyword>" + lang("x-none", "safety and welfare") + "</keyword>"}},
+        // A second general element is not read: none of its keywords is split, also where the export holds each part.
+        {"a keyword holding a comma in a second general element, its parts keywords of the first",
+         "<keyword>" + lang("x-none", "Sarbanes") + "</keyword><keyword>" + lang("x-none", "Oxley") + "</keyword>",
+         "<general><keyword>" + lang("x-none", "Sarbanes, Oxley") + "</keyword></general>",
+         {"Each of these fields holds one value. Repeated elements left out of your imported file: <general>: "
+          "\"Sarbanes, Oxley\""}},
         {"a classification keyword holding a comma: the classification is written as it stands",
          {},
          "<classification>" + vocabulary("purpose", "LOMv1.0", "Discipline") + "<keyword>" + lang("x-none", "safety") +

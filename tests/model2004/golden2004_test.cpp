@@ -146,3 +146,13 @@ TEST_F(Writer2004Golden, FragmentsAreWrittenByteForByte)
             << name.toStdString();
     }
 }
+
+// A taxon source without a taxon is a path of its own; a classification with neither writes no taxon path at all.
+TEST_F(Writer2004Golden, ATaxonPathHoldsASourceOrATaxon)
+{
+    const XmlConstants2004 c = initXMLConstants2004(QStringLiteral("x-none"), QDate::currentDate());
+    EXPECT_EQ(buildTaxonPathXML2004(QString(), {}, c), QString());
+    EXPECT_EQ(buildTaxonPathXML2004(QStringLiteral("Dewey"), {}, c),
+              QStringLiteral("      <taxonPath>\r\n         <source>\r\n            <string language=\"x-none\">Dewey"
+                             "</string>\r\n         </source>\r\n      </taxonPath>\r\n"));
+}

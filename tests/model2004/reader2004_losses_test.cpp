@@ -245,6 +245,12 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "Oxley</string></keyword><keyword><string language=\"x-none\">audit</string></keyword><keyword><string "
           "language=\"x-none\">health</string></keyword><keyword><string language=\"x-none\">safety and welfare"
           "</string></keyword>"}},
+        // A second general element is not read: none of its keywords is split, also where the export holds each part.
+        {"a keyword holding a comma in a second general element, its parts keywords of the first",
+         "<keyword><string>Sarbanes</string></keyword><keyword><string>Oxley</string></keyword></general><general>"
+         "<keyword><string>Sarbanes, Oxley</string></keyword></general>",
+         {"Each of these fields holds one value. Repeated elements left out of your imported file: <general>: "
+          "\"Sarbanes, Oxley\""}},
         {"a classification keyword holding a comma: the classification is written as it stands",
          "</general><classification>" + vocabulary("purpose", "LOMv1.0", "discipline") +
              "<keyword><string>safety</string></keyword><keyword><string>health, safety and welfare</string></keyword>"
