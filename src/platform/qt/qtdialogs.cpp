@@ -1,4 +1,5 @@
 #include "qtdialogs.h"
+#include "boxowner.h"
 #include "windowsize.h"
 
 #include <QApplication>
@@ -272,10 +273,13 @@ private:
 
 } // namespace
 
+// The program makes its dialogs before it shows a window: from then on, every window it activates is known.
+QtDialogs::QtDialogs() { followActiveWindows(); }
+
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     ScreenFittingBox box(messageIcon(icon), title.isEmpty() ? appTitle() : title, lineBreaks(text),
-                         standardButtons(buttons), QApplication::activeWindow());
+                         standardButtons(buttons), boxOwner());
     // A message is text, never markup, even where it begins with what looks like a tag ("<title> …").
     box.setTextFormat(Qt::PlainText);
     fitBoxCaption(box);
@@ -285,7 +289,7 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const
 std::optional<QString> QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? appTitle() : title,
+    const QString text = QInputDialog::getText(boxOwner(), title.isEmpty() ? appTitle() : title,
                                                lineBreaks(prompt), QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
@@ -297,8 +301,7 @@ std::optional<QString> QtDialogs::openFile(const FileDialogOptions &options)
     QString start = options.initialDir;
     if (!options.fileName.isEmpty())
         start = start.isEmpty() ? options.fileName : start + QLatin1Char('/') + options.fileName;
-    const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), options.title, start, toQtFilter(options.filter));
+    const QString path = QFileDialog::getOpenFileName(boxOwner(), options.title, start, toQtFilter(options.filter));
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -306,7 +309,7 @@ std::optional<QString> QtDialogs::openFile(const FileDialogOptions &options)
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogOptions &options)
 {
-    QFileDialog dialog(QApplication::activeWindow(), options.title, options.initialDir, toQtFilter(options.filter));
+    QFileDialog dialog(boxOwner(), options.title, options.initialDir, toQtFilter(options.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (options.mustExist) {
         // A file is picked, not written: nothing to confirm.
@@ -326,7 +329,7 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogOptions &options)
 
 std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QString &startFolder)
 {
-    QWidget *over = QApplication::activeWindow();
+    QWidget *over = boxOwner();
     QFileDialog dialog(over, title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -342,7 +345,7 @@ std::optional<QString> QtDialogs::chooseFolder(const QString &title, const QStri
 
 bool QtDialogs::print(QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, boxOwner());
     // The programs print text, not numbered pages; a selection, when the caller set one, is offered chosen.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, printer.printRange() == QPrinter::Selection);
@@ -351,7 +354,7 @@ bool QtDialogs::print(QPrinter &printer)
 
 bool QtDialogs::pageSetup(QPrinter &printer)
 {
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    QPageSetupDialog dialog(&printer, boxOwner());
     return dialog.exec() == QDialog::Accepted;
 }
 
