@@ -320,8 +320,11 @@ TEST_F(WindowSize, AMessageBoxIsAsWideAsItsTitleNeedsAndNoWider)
 // wide as the screen allows a message box (886 pixels on 1366 by 768, 800 on 1280 by 720), the word filling each
 // line it is broken over: never a narrow column. Asked over a window off the middle of the screen, such a box (sized
 // again once Qt has placed it, its word wrapping onto one more line) opens centred over that window. A text that
-// begins with a tag or holds "&lt;" shows as written there too.
-TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
+// begins with a tag or holds "&lt;" shows as written there too. The table is walked in four slices, each a test of
+// its own, every fourth row from the slice's own on.
+class WindowSizeOfBoxes : public WindowSize, public testing::WithParamInterface<int> {};
+
+TEST_P(WindowSizeOfBoxes, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
 {
     QtDialogs real;
     setDialogs(&real);
@@ -372,7 +375,8 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
     // Off the middle of the screen, with room on it for a box as wide as can be centred over it.
     window.setGeometry(available.x() + 150, available.y() + 40, available.width() - 200, available.height() / 2);
     int scrolled = 0;
-    for (const auto &[lines, characters, icon, name, last, exactly, overWindow] : rows) {
+    for (qsizetype i = GetParam(); i < rows.size(); i += 4) {
+        const auto &[lines, characters, icon, name, last, exactly, overWindow] = rows.at(i);
         SCOPED_TRACE(QStringLiteral("%1 lines of %2 characters, a name of %3, a last line of %4")
                          .arg(lines).arg(characters).arg(name.size()).arg(last.size()).toStdString());
         const QString line = name.isEmpty() ? words.repeated(characters / words.size() + 1).left(characters)
@@ -492,3 +496,5 @@ TEST_F(WindowSize, AMessageBoxOfAnyLengthOpensWholeOnTheScreen)
     EXPECT_GT(scrolled, 0);
     setDialogs(&dialogs);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFourthRow, WindowSizeOfBoxes, testing::Range(0, 4));
