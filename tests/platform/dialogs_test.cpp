@@ -3,6 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/scripteddialogs.h"
 
+#include <functional>
+
 using namespace ts;
 
 TEST(ScriptedDialogs, RecordsMessagesWithProgramTitleWhenNoneGiven)
@@ -53,4 +55,43 @@ TEST(Dialogs, FilterOfTheProgramsBecomesQtFilter)
     EXPECT_EQ(toQtFilter(QStringLiteral("Template Files (*.tsm)|*.tsm|All|*.*")),
               QStringLiteral("Template Files (*.tsm);;All (*.*)"));
     EXPECT_EQ(toQtFilter(QStringLiteral("Images (*.png)")), QStringLiteral("Images (*.png)"));
+}
+
+// A question owed is asked before the next one, whatever that asks; questions owed come in order, one at a time:
+// a hook is not run again inside its own question. One removed owes nothing more.
+TEST(OwedQuestions, AreAskedBeforeTheNextQuestion)
+{
+    ScriptedDialogs d;
+    setDialogs(&d);
+    QStringList owed;
+    const int id = addOwedQuestions([&owed] {
+        while (!owed.isEmpty())
+            msgBox(owed.takeFirst());
+    });
+    const std::pair<QString, std::function<void()>> asks[] = {
+        {QStringLiteral("Box"), [] { msgBox(QStringLiteral("Box")); }},
+        {QStringLiteral("Name"), [] { inputBox(QStringLiteral("Name")); }},
+        {QStringLiteral("Open"),
+         [] {
+             FileDialogOptions o;
+             o.title = QStringLiteral("Open");
+             dialogs().openFile(o);
+         }},
+    };
+    for (const auto &[asked, ask] : asks) {
+        SCOPED_TRACE(asked.toStdString());
+        d.clear();
+        owed = {QStringLiteral("Owed 1"), QStringLiteral("Owed 2")};
+        ask();
+        QStringList texts;
+        for (const DialogCall &call : d.calls())
+            texts << (call.kind == DialogCall::Kind::OpenFile ? call.file.title : call.text);
+        EXPECT_EQ(texts.join(u'|').toStdString(), ("Owed 1|Owed 2|" + asked).toStdString());
+    }
+    removeOwedQuestions(id);
+    d.clear();
+    owed = {QStringLiteral("Owed")};
+    msgBox(QStringLiteral("Box"));
+    EXPECT_EQ(d.messages(), QStringList{QStringLiteral("Box")});
+    setDialogs(nullptr);
 }
