@@ -52,8 +52,8 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
     const QByteArray record = source.readAll();
     const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>Fractions</title></head><body><p>One half<br>"
                             "</body></html>\r\n";
-    const QString xhtml = "<!DOCTYPE html>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Fractions</title>"
-                          "</head><body><p>One half<br/></p></body></html>\r\n";
+    const QByteArray xhtml = "<!DOCTYPE html>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Fractions"
+                             "</title></head><body><p>One half<br/></p></body></html>\r\n";
     const QString noRecord =
         QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
                        "It holds no general element of a metadata record.");
@@ -75,7 +75,7 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
         {"lesson.XML", record, true, true, {}},
         {"page.html", page, true, false, {notXml}},
         {"notes.txt", "Fractions for Beginners\r\n", true, false, {notXml}},
-        {"page.xhtml", xhtml.toUtf8(), true, false, {noRecord}},
+        {"page.xhtml", xhtml, true, false, {noRecord}},
         {"draft.xml", "<?xml version=\"1.0\"?>\r\n<!-- Fractions: to be written -->\r\n", true, false, {notXml}},
         {"empty.xml", "", true, false, {notXml}},
         // An image's bytes that decode as text.

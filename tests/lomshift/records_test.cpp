@@ -32,8 +32,8 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
     const QString pair = u"<%1><source><langstring>%2</langstring></source><value><langstring>%3</langstring></value>"
                          "</%1>"_s;
     // The report of a file that is not XML, failing at the start of a line.
-    const QString notXml = u"No file was converted.\r\r@: not converted. It could not be read as XML: line %1, position 1: "
-                           "Start tag expected, '<' not found"_s;
+    const QString notXml = u"No file was converted.\r\r@: not converted. It could not be read as XML: line %1, "
+                           "position 1: Start tag expected, '<' not found"_s;
     const QString unknown12 = u"The metadata record's namespace is not one this program knows; it is read as SCORM "
                               "1.2. Namespace of your imported file: "_s;
     // A SCORM 2004 manifest up to its package's metadata; %1: the LOM schema's location where it holds records.
