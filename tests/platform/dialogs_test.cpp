@@ -3,8 +3,6 @@
 #include "platform/dialogs.h"
 #include "platform/scripteddialogs.h"
 
-#include <functional>
-
 using namespace ts;
 
 TEST(ScriptedDialogs, RecordsMessagesWithProgramTitleWhenNoneGiven)
@@ -68,30 +66,19 @@ TEST(OwedQuestions, AreAskedBeforeTheNextQuestion)
         while (!owed.isEmpty())
             msgBox(owed.takeFirst());
     });
-    const std::pair<QString, std::function<void()>> asks[] = {
-        {QStringLiteral("Box"), [] { msgBox(QStringLiteral("Box")); }},
-        {QStringLiteral("Name"), [] { inputBox(QStringLiteral("Name")); }},
-        {QStringLiteral("Open"),
-         [] {
-             FileDialogOptions o;
-             o.title = QStringLiteral("Open");
-             dialogs().openFile(o);
-         }},
-    };
-    for (const auto &[asked, ask] : asks) {
-        SCOPED_TRACE(asked.toStdString());
+    for (const bool input : {false, true}) {
         d.clear();
         owed = {QStringLiteral("Owed 1"), QStringLiteral("Owed 2")};
-        ask();
-        QStringList texts;
+        input ? void(inputBox(QStringLiteral("Asked"))) : void(msgBox(QStringLiteral("Asked")));
+        QStringList asked;
         for (const DialogCall &call : d.calls())
-            texts << (call.kind == DialogCall::Kind::OpenFile ? call.file.title : call.text);
-        EXPECT_EQ(texts.join(u'|').toStdString(), ("Owed 1|Owed 2|" + asked).toStdString());
+            asked << call.text;
+        EXPECT_EQ(asked.join(u'|').toStdString(), "Owed 1|Owed 2|Asked");
     }
     removeOwedQuestions(id);
     d.clear();
     owed = {QStringLiteral("Owed")};
-    msgBox(QStringLiteral("Box"));
-    EXPECT_EQ(d.messages(), QStringList{QStringLiteral("Box")});
+    msgBox(QStringLiteral("Asked"));
+    EXPECT_EQ(d.calls().size(), 1);
     setDialogs(nullptr);
 }

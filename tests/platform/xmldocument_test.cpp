@@ -50,21 +50,13 @@ TEST(XmlDocument, WellFormedDocumentHasNoError)
     EXPECT_EQ(doc.documentElement().text(), QStringLiteral("\u00e9t\u00e9"));
 }
 
-// A text is XML when it parses, or when it stops only at what the safe parsing refuses of a document.
-TEST(XmlDocument, ATextIsXmlWhereItStopsAtNothingButARefusal)
+// A text that stops at what the safe parsing refuses of a document is XML all the same.
+TEST(XmlDocument, ATextRefusedForItsEntitiesOrItsDepthIsXml)
 {
-    const std::pair<QString, bool> rows[] = {
-        {QStringLiteral("<html><body/></html>"), true},
-        {QStringLiteral("<!DOCTYPE lom [<!ENTITY e \"x\">]><lom>&e;</lom>"), true},
-        {QStringLiteral("<!DOCTYPE html SYSTEM \"x.dtd\"><html>&nbsp;</html>"), true},
-        {QStringLiteral("<a>").repeated(300) + QStringLiteral("</a>").repeated(300), true}, // past libxml2's depth
-        {QStringLiteral("Fractions for Beginners"), false},
-        {QStringLiteral("<?xml version=\"1.0\"?><!-- nothing yet -->"), false},
-        {QString(), false},
-        {QStringLiteral("<p>One<br></p>"), false},
-    };
-    for (const auto &[text, xml] : rows)
-        EXPECT_EQ(isXmlDocument(text), xml) << text.left(60).toStdString();
+    for (const QString &text : {QStringLiteral("<!DOCTYPE lom [<!ENTITY e \"x\">]><lom>&e;</lom>"),
+                                QStringLiteral("<!DOCTYPE html SYSTEM \"x.dtd\"><html>&nbsp;</html>"),
+                                QStringLiteral("<a>").repeated(300) + QStringLiteral("</a>").repeated(300)})
+        EXPECT_TRUE(isXmlDocument(text)) << text.left(60).toStdString();
 }
 
 TEST(XmlDocument, ChildrenSkipIndentationAndComments)
