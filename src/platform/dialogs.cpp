@@ -15,6 +15,18 @@ QString g_title = QStringLiteral("Tagsmith");
 QList<std::pair<int, std::function<void()>>> g_owed;
 int g_lastOwedId = 0;
 bool g_askingOwed = false;
+} // namespace
+
+int addOwedQuestions(std::function<void()> ask)
+{
+    g_owed.append({++g_lastOwedId, std::move(ask)});
+    return g_lastOwedId;
+}
+
+void removeOwedQuestions(int id)
+{
+    g_owed.removeIf([id](const auto &hook) { return hook.first == id; });
+}
 
 void askOwedQuestions()
 {
@@ -35,18 +47,6 @@ void askOwedQuestions()
                 ask();
                 break;
             }
-}
-} // namespace
-
-int addOwedQuestions(std::function<void()> ask)
-{
-    g_owed.append({++g_lastOwedId, std::move(ask)});
-    return g_lastOwedId;
-}
-
-void removeOwedQuestions(int id)
-{
-    g_owed.removeIf([id](const auto &hook) { return hook.first == id; });
 }
 
 Dialogs &dialogs()

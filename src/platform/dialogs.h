@@ -57,6 +57,9 @@ void setProgramDialogs(Dialogs *own);
 // the user did. A hook is not run again while the hooks are asking. Answers an id for removeOwedQuestions.
 int addOwedQuestions(std::function<void()> ask);
 void removeOwedQuestions(int id);
+// Asks the questions owed now: what a window of the program's own that is shown modally (outside this interface)
+// calls before it shows.
+void askOwedQuestions();
 
 // The title of message and input boxes that have none of their own.
 QString appTitle();

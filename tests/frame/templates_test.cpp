@@ -259,15 +259,15 @@ TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlo
     const QString asked = QStringLiteral("The classification fields hold changes to classification \"1\" that are not "
                                          "updated.\rDo you wish to update it first?");
     const auto record = [](const QString &binding, const char *title) {
-        return (binding == "12" ? QStringLiteral("<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general>"
-                                                 "<title><langstring>%1</langstring></title></general><classification>"
-                                                 "<description><langstring>Mine</langstring></description>"
-                                                 "</classification></lom>")
-                                : QStringLiteral("<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string>%1"
-                                                 "</string></title></general><classification><description><string>Mine"
-                                                 "</string></description></classification></lom>"))
-            .arg(QLatin1String(title))
-            .toUtf8();
+        const QString ims =
+            QStringLiteral("<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general><title>"
+                           "<langstring>%1</langstring></title></general><classification><description>"
+                           "<langstring>Mine</langstring></description></classification></lom>");
+        const QString lom =
+            QStringLiteral("<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string>%1</string>"
+                           "</title></general><classification><description><string>Mine</string>"
+                           "</description></classification></lom>");
+        return (binding == "12" ? ims : lom).arg(QLatin1String(title)).toUtf8();
     };
     const struct {
         const char *command;
@@ -337,8 +337,9 @@ TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlo
                 find<QPushButton>(&window, QStringLiteral("cmdSetDefaults"))->click();
             else
                 EXPECT_TRUE(editor().saveEditedTemplate());
-            EXPECT_TRUE(readFile(edit ? QStringLiteral("templates/earlier.tsm") : QStringLiteral("templates/default.tsm"))
-                            .contains('>' + kept.toUtf8() + '<'));
+            const QString savedTo =
+                edit ? QStringLiteral("templates/earlier.tsm") : QStringLiteral("templates/default.tsm");
+            EXPECT_TRUE(readFile(savedTo).contains('>' + kept.toUtf8() + '<'));
             EXPECT_EQ(readFile(QStringLiteral("templates/chosen.tsm")), chosen);
         }
     }
