@@ -309,7 +309,14 @@ std::optional<StrippedMetadata> cutTemplate(const QString &text, Notices &notice
 {
     Notices none;
     std::optional<StrippedMetadata> parts = stripHeader(text, none, GeneralTag::AnyForm);
-    if (!parts)
+    if (parts)
+        return parts;
+    // A template that is not XML at all is told so, as one whose body is no XML is, by its own lines: the general
+    // element it lacks is not the reason.
+    XmlDocument document;
+    if (none.contains(invalidMetadataFileNotice(NoRecord::NotXml)) && !document.loadXML(text))
+        notices.append(invalidXmlNotice(document.parseError(), templateName));
+    else
         notices.append(noGeneralNotice(templateName));
     return parts;
 }

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 namespace ts::kit {
 
 namespace {
@@ -46,8 +48,15 @@ bool editsText(const QKeyEvent &key)
 
 bool EditorWindow::dontValidate() { return frmMain().dontValidate; }
 
+EditorWindow::~EditorWindow() { removeOwedQuestions(m_owedQuestions); }
+
 void EditorWindow::connectRules()
 {
+    // A command that takes the focus from a field (a click on a button) runs in the same pass of events as the
+    // leaving: the check of the field, which waits for the focus to settle, is owed before the command's box.
+    if (!m_owedQuestions)
+        m_owedQuestions = addOwedQuestions([this] { checkLeftFields(); });
+
     for (const Field *field : m_tables.fields) {
         const Field &spec = *field;
         QWidget *c = control(QString::fromUtf8(spec.name));
@@ -127,18 +136,30 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         // Another window coming to front (a message box among them) or a context menu is no leaving.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
+        // Left by the user: it is checked anew, as a field no check has sent the user back to.
+        auto *box = static_cast<QWidget *>(watched);
+        if (box == m_sentBackTo)
+            m_sentBackTo = nullptr;
         // The check runs once the focus has settled, so that it may bring its tab to front and take the focus
         // back while the tab control is not in the middle of switching pages.
-        QTimer::singleShot(0, this, [this, box = QPointer<QWidget>(qobject_cast<QWidget *>(watched))] {
-            if (box)
-                leaveField(box);
-        });
+        if (!m_leftFields.contains(box))
+            m_leftFields.append(box);
+        QTimer::singleShot(0, this, &EditorWindow::checkLeftFields);
         break;
     }
     default:
         break;
     }
     return MetadataEditor::eventFilter(watched, event);
+}
+
+void EditorWindow::checkLeftFields()
+{
+    // Taken first: the box of a check asks the owed questions before its own, and this is one of them.
+    const QList<QPointer<QWidget>> left = std::exchange(m_leftFields, {});
+    for (const QPointer<QWidget> &box : left)
+        if (box)
+            leaveField(box);
 }
 
 void EditorWindow::leaveField(QWidget *box)
@@ -178,6 +199,7 @@ void EditorWindow::checkStringVal(const QString &text, QWidget *box, int tab)
         m_tabs->setCurrentIndex(tab);
         box->setFocus(Qt::OtherFocusReason);
         m_reclaimingFocus = false;
+        m_sentBackTo = box;
         if (auto *edit = qobject_cast<QLineEdit *>(box)) {
             edit->setSelection(int(at), 1);
         } else if (auto *edit = qobject_cast<QPlainTextEdit *>(box)) {

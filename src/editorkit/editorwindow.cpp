@@ -10,6 +10,7 @@
 #include "frame/windows.h"
 #include "platform/qt/boxtext.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <climits>
+#include <utility>
 
 namespace ts::kit {
 
@@ -520,7 +522,12 @@ void EditorWindow::focusField(const QString &name, int tab, bool clear, bool ena
     if (QWidget *field = control(name)) {
         if (enable)
             field->setEnabled(true);
+        // Out of a field a check has just sent the user back to, the program moves the focus, not the user: the
+        // user was told of that field, and checking it again would send the focus back over the field named here.
+        const QPointer<QWidget> sentBackTo = std::exchange(m_sentBackTo, nullptr);
+        m_reclaimingFocus = sentBackTo && QApplication::focusWidget() == sentBackTo;
         field->setFocus();
+        m_reclaimingFocus = false;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shared/documentwriter.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -35,6 +36,7 @@ public:
     // Builds the window from the tables. The binding's window calls connectRules() from its own
     // constructor, so that its hooks take part.
     EditorWindow(const EditorTables &tables, QWidget *parent);
+    ~EditorWindow() override;
 
     // Public variables of an editor window.
     bool isValid = false;      // the answer of the last required-field run of an export
@@ -179,6 +181,9 @@ private:
     void comboEdited(QComboBox *combo, const QString &text);
     void categoryEdited();
     void leaveField(QWidget *box);
+    // Checks the fields left whose check has not run yet: once the focus has settled, or before the next box
+    // of the program, whichever comes first.
+    void checkLeftFields();
     void refuseTypedText(QComboBox *combo);
 
     // Activation (editoractivation.cpp).
@@ -192,6 +197,9 @@ private:
     bool m_categoryTyped = false;   // the category list's text is changing by typing
     bool m_settingCategory = false; // setCategoryText is writing the list
     bool m_reclaimingFocus = false; // a field rule is taking the focus back to its field
+    QList<QPointer<QWidget>> m_leftFields; // left, and not checked yet
+    int m_owedQuestions = 0;               // the hook that checks them before another box
+    QPointer<QWidget> m_sentBackTo;        // the field a check took the focus back to, not left by the user since
     QPointer<QObject> m_area;       // the main window's area, whose changes of child deactivate this one
     FragmentList *m_entryList = nullptr;
     bool m_active = false;

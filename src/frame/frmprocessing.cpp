@@ -1,6 +1,7 @@
 #include "frmprocessing.h"
 #include "windows.h"
 
+#include "platform/dialogs.h"
 #include "platform/qt/windowsize.h"
 #include "platform/timing.h"
 
@@ -63,6 +64,8 @@ FrmProcessing::FrmProcessing(QWidget *parent)
 
 void FrmProcessing::showModal()
 {
+    // A check owed for what the user did before the command comes first, not in this box's loop, over it.
+    askOwedQuestions();
     Form_Load();
     if (m_step > 0)
         exec();

@@ -1,7 +1,10 @@
 #include "dialogs.h"
 
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <utility>
 
 namespace ts {
 
@@ -9,10 +12,52 @@ namespace {
 Dialogs *g_replacement = nullptr;
 Dialogs *g_own = nullptr;
 QString g_title = QStringLiteral("Tagsmith");
+int g_lastOwedId = 0;
+bool g_askingOwed = false;
+
+// Never destroyed: a window that registered a hook may be deleted after the program's statics are.
+QList<std::pair<int, std::function<void()>>> &owedHooks()
+{
+    static auto *hooks = new QList<std::pair<int, std::function<void()>>>;
+    return *hooks;
+}
 } // namespace
+
+int addOwedQuestions(std::function<void()> ask)
+{
+    owedHooks().append({++g_lastOwedId, std::move(ask)});
+    return g_lastOwedId;
+}
+
+void removeOwedQuestions(int id)
+{
+    owedHooks().removeIf([id](const auto &hook) { return hook.first == id; });
+}
+
+void askOwedQuestions()
+{
+    if (g_askingOwed || owedHooks().isEmpty())
+        return;
+    struct Asking {
+        Asking() { g_askingOwed = true; }
+        ~Asking() { g_askingOwed = false; }
+    } asking;
+    // Looked up by id at each step: a hook may remove itself, or another, while it asks.
+    QList<int> ids;
+    for (const auto &hook : std::as_const(owedHooks()))
+        ids << hook.first;
+    for (int id : std::as_const(ids))
+        for (const auto &hook : std::as_const(owedHooks()))
+            if (hook.first == id) {
+                const std::function<void()> ask = hook.second;
+                ask();
+                break;
+            }
+}
 
 Dialogs &dialogs()
 {
+    askOwedQuestions();
     if (g_replacement)
         return *g_replacement;
     if (!g_own)

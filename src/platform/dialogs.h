@@ -5,6 +5,7 @@
 // constructs a QMessageBox or a QFileDialog.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -41,12 +42,24 @@ public:
     virtual bool pageSetup(QPrinter &printer) = 0;
 };
 
-// The program-wide dialogs: those a test installed, else the program's own. Not owned.
+// The program-wide dialogs: those a test installed, else the program's own. Not owned. Every question asked
+// through them is asked after the questions owed (below).
 Dialogs &dialogs();
 void setDialogs(Dialogs *replacement); // nullptr restores the program's own dialogs
 // The program's own dialogs, installed once at start (useDesktopServices() of platform/qt). Asking a
 // question before any dialogs are installed is a fault of the program and ends it.
 void setProgramDialogs(Dialogs *own);
+
+// Questions the program owes the user for what was done before the one about to be asked: a check that waits for
+// the events of the moment to settle (that of a field the user left) would otherwise run in the event loop of the
+// next box, and show its own over it. Whoever may owe one registers a hook that asks what it still owes, at once;
+// dialogs() runs the hooks before it hands out the dialogs, so that boxes come one at a time, in the order of what
+// the user did. A hook is not run again while the hooks are asking. Answers an id for removeOwedQuestions.
+int addOwedQuestions(std::function<void()> ask);
+void removeOwedQuestions(int id);
+// Asks the questions owed now: what a window of the program's own that is shown modally (outside this interface)
+// calls before it shows.
+void askOwedQuestions();
 
 // The title of message and input boxes that have none of their own.
 QString appTitle();

@@ -265,6 +265,16 @@ void XmlDocument::adopt(_xmlDoc *doc)
     m_doc = doc;
 }
 
+bool isXmlDocument(const QString &text)
+{
+    XmlDocument doc;
+    if (doc.loadXML(text))
+        return true;
+    // libxml2 tells a limit (the depth of elements, the size of a text) as an internal error or a lack of memory.
+    const int code = doc.parseError().errorCode;
+    return code == kEntityRefused || code == XML_ERR_INTERNAL_ERROR || code == XML_ERR_NO_MEMORY;
+}
+
 XmlNode XmlDocument::documentElement() const { return XmlNode(m_doc ? xmlDocGetRootElement(m_doc) : nullptr); }
 
 QString XmlDocument::xml() const

@@ -99,6 +99,10 @@ private:
     std::shared_ptr<SchemaCache> m_schemas;
 };
 
+// Whether the text is an XML document: it parses, or its parse stopped at what the safe parsing refuses of a
+// document (an entity, one of libxml2's limits) rather than at text that is not XML.
+bool isXmlDocument(const QString &text);
+
 // The namespace of the IMS Meta-Data 1.2 XML binding.
 inline constexpr const char *kImsMd12Namespace = "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1";
 // The namespace of the IEEE LOM XML binding.

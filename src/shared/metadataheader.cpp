@@ -255,11 +255,13 @@ qsizetype firstGeneralAsWritten(const QString &text)
 
 } // namespace
 
-Notice invalidMetadataFileNotice()
+Notice invalidMetadataFileNotice(NoRecord why)
 {
-    // The second line says why, in the words lomshift gives such a file.
-    return {QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
-                           "It holds no general element of a metadata record."),
+    // The second line says why, in the words lomshift gives an XML document without a record; a file that is no
+    // XML at all (a text, an image) is told so, which is what the user needs to know of it.
+    return {QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r") +
+                (why == NoRecord::NotXml ? QStringLiteral("It is not an XML file.")
+                                         : QStringLiteral("It holds no general element of a metadata record.")),
             QStringLiteral("Invalid Metadata File"), Icon::Exclamation};
 }
 
@@ -269,7 +271,7 @@ std::optional<StrippedMetadata> stripHeader(const QString &text, Notices &notice
     if (general < 0)
         general = firstGeneralAsWritten(text);
     if (general < 0) {
-        notices.append(invalidMetadataFileNotice());
+        notices.append(invalidMetadataFileNotice(isXmlDocument(text) ? NoRecord::NoGeneral : NoRecord::NotXml));
         return std::nullopt;
     }
     StrippedMetadata stripped;

@@ -27,7 +27,7 @@ enum class GeneralTag { AsWritten, AnyForm };
 
 // Reads the file (honouring a byte-order mark or an XML declaration) and cuts its header off. No value, and
 // the notice to show, when the file cannot be read, is in a form of bytes that is not read (its decoding
-// notice) or holds no general element.
+// notice) or holds no general element (said to be no XML where its text does not parse as XML).
 std::optional<StrippedMetadata> removeHeader(const QString &path, Notices &notices,
                                              GeneralTag form = GeneralTag::AsWritten);
 
@@ -38,9 +38,12 @@ std::optional<StrippedMetadata> stripHeader(const QString &text, Notices &notice
 // The notice of a file that could not be read: "Error in removeHeader - " with the failure's number and words.
 Notice readFailureNotice(const QString &path);
 
-// The notice of a file that holds no general element: "Problem encountered while opening XML file. ...", and
-// on a line of its own that it holds none.
-Notice invalidMetadataFileNotice();
+// Why a file holds no metadata record to read: it is an XML document without a general element, or it is not XML.
+enum class NoRecord { NoGeneral, NotXml };
+
+// The notice of a file that holds no metadata record: "Problem encountered while opening XML file. ...", and on a
+// line of its own why.
+Notice invalidMetadataFileNotice(NoRecord why = NoRecord::NoGeneral);
 
 // True for a SCORM 2004 metadata file told by its text alone, where it holds no document to read: it mentions
 // "SCORM_CAM_v1.3", or its root element, or its first general element, is in the IEEE LOM namespace, or, where

@@ -149,6 +149,10 @@ TEST_F(Generation, TemplateShapesAndWhatFails)
         {"<lom><technical/></lom>", nullptr,
          {"The template holds no general element, so no metadata file can be made from it. Nothing was written. "
           "[Invalid Metadata File]"}},
+        // A template that is not XML at all is refused as no XML, not for the general element it lacks.
+        {"Fractions for Beginners\r\n", nullptr,
+         {"Could not validate selected XML file. Please correct the issue and try again.\rError Number: 4 "
+          "[Invalid XML]"}},
         {QByteArray("\0\0\0<\0\0\0l\0\0\0o\0\0\0m\0\0\0>", 20), nullptr,
          {"@FOLDER@/common/scorm_template.xml cannot be read: its bytes are in UTF-32, which this program does not "
           "read. Save it in UTF-8 and try again. [Notice]"}},

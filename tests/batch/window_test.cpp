@@ -250,6 +250,7 @@ TEST_F(BatchWindow, TheTemplateIsCheckedOnceAndNamedAsChosen)
          {invalid.arg(64).arg("1, position 6: Invalid PI name")}},
         {"<lom><technical/></lom>", {"The template holds no general element, so no metadata file can be made from it. "
                                      "Nothing was written.\r\rTemplate: chosen [Invalid Metadata File]"}},
+        {"Fractions for Beginners\r\n", {invalid.arg(4).arg("1, position 1: Start tag expected, '<' not found")}},
         {"<lom><general><title/></general></lom>",
          {"91::The template's title holds no element or text to fill\r\rTemplate: chosen [Batch Generate]"}},
         {"<lom><general></general></lom>" + QByteArray(10 * 1024 * 1024, ' '),

@@ -123,6 +123,8 @@ TEST_F(Damaged, FilesThatCannotBeReadLeaveTheRecordAndTheFileAsTheyWere)
     const QString noGeneral =
         QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
                        "It holds no general element of a metadata record.");
+    const QString notXml = QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                                          "It is not an XML file.");
     const QString notUtf8 =
         QStringLiteral("Some bytes of %1 are not valid UTF-8; it is read as Windows-1252. The first is on line %2.");
     const QByteArray inComment = "<!-- <general> --><lom xmlns=\"%1\"><x/></lom>";
@@ -136,7 +138,7 @@ TEST_F(Damaged, FilesThatCannotBeReadLeaveTheRecordAndTheFileAsTheyWere)
         bool inTextWindow; // the file's text reaches the text window, to be mended by hand
         QString titleAfter;
     } rows[] = {
-        {"noise.xml", noise, {}, notUtf8.arg(shown("noise.xml")).arg(1) + u'|' + noGeneral, false, kKept},
+        {"noise.xml", noise, {}, notUtf8.arg(shown("noise.xml")).arg(1) + u'|' + notXml, false, kKept},
         // A "<general>" in a comment is no general element, in either binding's namespace.
         {"comment12.xml", QByteArray(inComment).replace("%1", "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1"), {},
          noGeneral, false, kKept},

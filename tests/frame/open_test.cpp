@@ -43,7 +43,7 @@ protected:
 
 // A path a caller gives is a content file of the file list: only a name ending in ".xml" is read, and any other is
 // left to the preview without a word. A name chosen in the Open dialog is opened as any other file, whose reading
-// says why it holds no record.
+// says why it holds no record: that it is not XML at all, or that the XML document holds no general element.
 TEST_F(Open, ExtensionMustBeXmlInLowerCase)
 {
     start(QStringLiteral("2004"));
@@ -52,9 +52,13 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
     const QByteArray record = source.readAll();
     const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>Fractions</title></head><body><p>One half<br>"
                             "</body></html>\r\n";
+    const QByteArray xhtml = "<!DOCTYPE html>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Fractions"
+                             "</title></head><body><p>One half<br/></p></body></html>\r\n";
     const QString noRecord =
         QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
                        "It holds no general element of a metadata record.");
+    const QString notXml = QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r"
+                                          "It is not an XML file.");
     const struct {
         const char *name;
         QByteArray file;
@@ -69,8 +73,13 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
         {"page.html", page, false, false, {}},
         {"lesson.txt", record, true, true, {}},
         {"lesson.XML", record, true, true, {}},
-        {"page.html", page, true, false, {noRecord}},
-        {"notes.txt", "Fractions for Beginners\r\n", true, false, {noRecord}},
+        {"page.html", page, true, false, {notXml}},
+        {"notes.txt", "Fractions for Beginners\r\n", true, false, {notXml}},
+        {"page.xhtml", xhtml, true, false, {noRecord}},
+        {"draft.xml", "<?xml version=\"1.0\"?>\r\n<!-- Fractions: to be written -->\r\n", true, false, {notXml}},
+        {"empty.xml", "", true, false, {notXml}},
+        // An image's bytes that decode as text.
+        {"picture.gif", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), true, false, {notXml}},
     };
     for (const auto &row : rows) {
         const QString name = QLatin1String(row.name);
@@ -83,6 +92,12 @@ TEST_F(Open, ExtensionMustBeXmlInLowerCase)
             dialogs.answerText(path(name));
         EXPECT_EQ(frmMain().openSelectedFile(false, row.chosen ? QStringLiteral("0") : path(name), false), !row.opened);
         EXPECT_EQ(dialogs.messages(), row.boxes);
+        for (const DialogCall &call : dialogs.calls()) {
+            if (call.kind != DialogCall::Kind::Message)
+                continue;
+            EXPECT_EQ(call.title, QStringLiteral("Invalid Metadata File"));
+            EXPECT_EQ(call.icon, Icon::Exclamation);
+        }
         EXPECT_EQ(field2004("titleText"), row.opened ? QStringLiteral("Fractions for Beginners") : QString());
         EXPECT_EQ(frmMain().lblCurFile()->text(), row.opened ? name : QStringLiteral("before.xml"));
         EXPECT_EQ(frmDocumentLoaded() && frmDocument().filePath() == path(name), row.opened);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 
 using namespace ts;
 using namespace ts::test;
@@ -246,5 +247,100 @@ TEST_F(TemplateList, ClosingAnswers)
         // The record is cleared only when closing ends the editing of a template.
         EXPECT_EQ(title()->text().isEmpty(), row.edited && row.closes);
         EXPECT_EQ(globals().templateFormMode == QLatin1String("Set_Default_Mode"), row.closes);
+    }
+}
+
+// File > Open Template, or Edit in the template list, while the classification fields hold a keyword typed and not
+// updated in a record opened, or in a template opened for editing: a Cancel to the question keeps the record and its
+// keyword, the template being edited stays the one edited, the chosen template does not become it, and a later save
+// of the edited template writes nothing over the chosen one.
+TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlone)
+{
+    const QString asked = QStringLiteral("The classification fields hold changes to classification \"1\" that are not "
+                                         "updated.\rDo you wish to update it first?");
+    const auto record = [](const QString &binding, const char *title) {
+        const QString ims =
+            QStringLiteral("<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general><title>"
+                           "<langstring>%1</langstring></title></general><classification><description>"
+                           "<langstring>Mine</langstring></description></classification></lom>");
+        const QString lom =
+            QStringLiteral("<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string>%1</string>"
+                           "</title></general><classification><description><string>Mine</string>"
+                           "</description></classification></lom>");
+        return (binding == "12" ? ims : lom).arg(QLatin1String(title)).toUtf8();
+    };
+    const struct {
+        const char *command;
+        bool editing; // earlier.tsm is being edited, opened by Edit in the list; else a record is opened after it
+    } rows[] = {{"Open Template", false}, {"Edit", false}, {"Edit", true}};
+    for (const auto &row : rows) {
+        for (const QString binding : {"12", "2004"}) {
+            SCOPED_TRACE(binding.toStdString() + ' ' + row.command + (row.editing ? " editing" : ""));
+            const bool edit = QByteArray(row.command) == "Edit";
+            unloadAll();
+            globals().templateFormMode = QStringLiteral("Set_Default_Mode"); // as the program starts
+            startMain(binding);
+            writeFile(QStringLiteral("templates/earlier.tsm"), record(binding, "Earlier"));
+            writeFile(QStringLiteral("templates/chosen.tsm"), record(binding, "Chosen"));
+            writeFile(QStringLiteral("this.xml"), record(binding, "This"));
+            if (!row.editing) {
+                dialogs.answerText(path(QStringLiteral("templates/earlier.tsm")));
+                trigger("mnuOpenTemplate");
+                frmMain().openSelectedFile(false, path(QStringLiteral("this.xml")), false);
+            }
+            if (edit)
+                trigger("mnuTemplateCreator");
+            if (row.editing)
+                choose("earlier.tsm");
+            processEvents();
+            auto &window = static_cast<kit::EditorWindow &>(editor());
+            auto *list = find<QListWidget>(&window, QStringLiteral("lstClassification"));
+            window.SSTab1()->setCurrentIndex(window.field(QStringLiteral("lstClassification"))->tab);
+            processEvents();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            processEvents();
+            window.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
+            const Globals before = globals();
+            ASSERT_EQ(before.templateFormMode, edit ? QStringLiteral("Edit_Mode") : QStringLiteral("Set_Default_Mode"));
+            ASSERT_EQ(before.templateFileName, QStringLiteral("earlier.tsm"));
+            ASSERT_EQ(editor().isTemplateEditing(), row.editing);
+            const QString kept = row.editing ? QStringLiteral("Earlier") : QStringLiteral("This");
+            ASSERT_EQ(title()->text(), kept);
+            const QString currentFile = frmMain().lblCurFile()->text();
+            const QByteArray chosen = readFile(QStringLiteral("templates/chosen.tsm"));
+            dialogs.clear();
+            if (!edit)
+                dialogs.answerText(path(QStringLiteral("templates/chosen.tsm")));
+            dialogs.answer(Answer::Cancel);
+            if (edit)
+                choose("chosen.tsm");
+            else
+                trigger("mnuOpenTemplate");
+            processEvents();
+            // The question is all that is asked (after the file dialog of File > Open Template).
+            const QList<DialogCall> calls = dialogs.calls();
+            EXPECT_EQ(calls.size(), edit ? 1 : 2);
+            EXPECT_EQ(calls.value(edit ? 0 : 1).text, asked);
+            EXPECT_EQ(calls.value(edit ? 0 : 1).title, QStringLiteral("Save Changes?"));
+            EXPECT_EQ(title()->text(), kept);
+            EXPECT_EQ(window.fieldText(QStringLiteral("classificationKeywordsText")), QStringLiteral("walk7kw"));
+            EXPECT_EQ(frmMain().lblCurFile()->text(), currentFile);
+            EXPECT_EQ(globals().templateFormMode, before.templateFormMode);
+            EXPECT_EQ(globals().templateFileName, before.templateFileName);
+            EXPECT_EQ(editor().isTemplateEditing(), row.editing);
+            EXPECT_EQ(shown("cboSelectCategory") && shown("cmbMakeXML"), !row.editing);
+            EXPECT_EQ(shown("cmdSetDefaults"), row.editing);
+            EXPECT_EQ(readFile(QStringLiteral("templates/chosen.tsm")), chosen);
+            // A save of the edited template (its Save button where it is shown) goes where it went before the
+            // command: the chosen template stays as it is.
+            if (row.editing)
+                find<QPushButton>(&window, QStringLiteral("cmdSetDefaults"))->click();
+            else
+                EXPECT_TRUE(editor().saveEditedTemplate());
+            const QString savedTo =
+                edit ? QStringLiteral("templates/earlier.tsm") : QStringLiteral("templates/default.tsm");
+            EXPECT_TRUE(readFile(savedTo).contains('>' + kept.toUtf8() + '<'));
+            EXPECT_EQ(readFile(QStringLiteral("templates/chosen.tsm")), chosen);
+        }
     }
 }

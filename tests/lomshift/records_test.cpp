@@ -31,6 +31,9 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
     const QString inlineCells = u"<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\">"_s + body + u"</lom>"_s;
     const QString pair = u"<%1><source><langstring>%2</langstring></source><value><langstring>%3</langstring></value>"
                          "</%1>"_s;
+    // The report of a file that is not XML, failing at the start of a line.
+    const QString notXml = u"No file was converted.\r\r@: not converted. It could not be read as XML: line %1, "
+                           "position 1: Start tag expected, '<' not found"_s;
     const QString unknown12 = u"The metadata record's namespace is not one this program knows; it is read as SCORM "
                               "1.2. Namespace of your imported file: "_s;
     // A SCORM 2004 manifest up to its package's metadata; %1: the LOM schema's location where it holds records.
@@ -203,6 +206,16 @@ TEST_F(Engine, RecordsOfOtherToolsAreCarriedOverAndWhatIsLeftOutIsNamed)
         // No record to convert: nothing is written in its place.
         {"Metadata", u"<metadata><foo/></metadata>"_s, {},
          u"No file was converted.\r\r@: not converted. It holds no general element of a metadata record."_s},
+        // Nor in a file that is not XML at all, which is said as the reason: a text, a file of no element, an image's
+        // bytes that decode as text. An XML page holds no record.
+        {"Metadata", u"Fractions for Beginners\r\n"_s, {}, notXml.arg(1)},
+        {"Metadata", u"<?xml version=\"1.0\"?>\r\n<!-- Fractions: to be written -->\r\n"_s, {},
+         notXml.arg(3)},
+        {"Metadata", QString::fromLatin1(QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)), {}, notXml.arg(1)},
+        {"Metadata",
+         u"<!DOCTYPE html>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Fractions</title></head><body>"
+         "<p>One half<br/></p></body></html>\r\n"_s,
+         {}, u"No file was converted.\r\r@: not converted. It holds no general element of a metadata record."_s},
         {"Metadata",
          u"<manifest identifier='M' xmlns='%1'><metadata><lom>%2</lom></metadata></manifest>"_s.arg(cp, cells), {},
          u"No file was converted.\r\r@: not converted. It is not a SCORM 1.2 metadata record but a content package "

@@ -86,22 +86,25 @@ TEST_F(ImportFile, ReadOnlyFileOpensNormallyAndKeepsItsPermissions)
 
 TEST_F(ImportFile, FileWithoutAGeneralElementIsRefusedUntouched)
 {
-    const char *const texts[] = {
-        "<lom><lifecycle><version><langstring>1</langstring></version></lifecycle></lom>",
-        "<lom><GENERAL><title><langstring>T</langstring></title></GENERAL></lom>",
-        "",
+    // The second line of the notice: an empty file is no XML at all.
+    const std::pair<const char *, const char *> texts[] = {
+        {"<lom><lifecycle><version><langstring>1</langstring></version></lifecycle></lom>",
+         "It holds no general element of a metadata record."},
+        {"<lom><GENERAL><title><langstring>T</langstring></title></GENERAL></lom>",
+         "It holds no general element of a metadata record."},
+        {"", "It is not an XML file."},
     };
     Record12 start = clearedRecord12();
     start.titleText = QStringLiteral("kept");
     start.lstClassification = {QStringLiteral("7")};
-    for (const char *text : texts) {
+    for (const auto &[text, why] : texts) {
         SCOPED_TRACE(text);
         const QString file = fileWith(text);
         const ImportResult result = importMetadataFile(file, start);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.notices,
-                  Notices({{"Problem encountered while opening XML file. This may affect your XML file\r"
-                            "It holds no general element of a metadata record.",
+                  Notices({{"Problem encountered while opening XML file. This may affect your XML file\r" +
+                                QString::fromUtf8(why),
                             "Invalid Metadata File", Icon::Exclamation}}));
         EXPECT_EQ(result.record, start);
         EXPECT_EQ(readBytes(file), QByteArray(text));

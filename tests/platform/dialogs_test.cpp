@@ -54,3 +54,31 @@ TEST(Dialogs, FilterOfTheProgramsBecomesQtFilter)
               QStringLiteral("Template Files (*.tsm);;All (*.*)"));
     EXPECT_EQ(toQtFilter(QStringLiteral("Images (*.png)")), QStringLiteral("Images (*.png)"));
 }
+
+// A question owed is asked before the next one, whatever that asks; questions owed come in order, one at a time:
+// a hook is not run again inside its own question. One removed owes nothing more.
+TEST(OwedQuestions, AreAskedBeforeTheNextQuestion)
+{
+    ScriptedDialogs d;
+    setDialogs(&d);
+    QStringList owed;
+    const int id = addOwedQuestions([&owed] {
+        while (!owed.isEmpty())
+            msgBox(owed.takeFirst());
+    });
+    for (const bool input : {false, true}) {
+        d.clear();
+        owed = {QStringLiteral("Owed 1"), QStringLiteral("Owed 2")};
+        input ? void(inputBox(QStringLiteral("Asked"))) : void(msgBox(QStringLiteral("Asked")));
+        QStringList asked;
+        for (const DialogCall &call : d.calls())
+            asked << call.text;
+        EXPECT_EQ(asked.join(u'|').toStdString(), "Owed 1|Owed 2|Asked");
+    }
+    removeOwedQuestions(id);
+    d.clear();
+    owed = {QStringLiteral("Owed")};
+    msgBox(QStringLiteral("Asked"));
+    EXPECT_EQ(d.calls().size(), 1);
+    setDialogs(nullptr);
+}

@@ -50,6 +50,15 @@ TEST(XmlDocument, WellFormedDocumentHasNoError)
     EXPECT_EQ(doc.documentElement().text(), QStringLiteral("\u00e9t\u00e9"));
 }
 
+// A text that stops at what the safe parsing refuses of a document is XML all the same.
+TEST(XmlDocument, ATextRefusedForItsEntitiesOrItsDepthIsXml)
+{
+    for (const QString &text : {QStringLiteral("<!DOCTYPE lom [<!ENTITY e \"x\">]><lom>&e;</lom>"),
+                                QStringLiteral("<!DOCTYPE html SYSTEM \"x.dtd\"><html>&nbsp;</html>"),
+                                QStringLiteral("<a>").repeated(300) + QStringLiteral("</a>").repeated(300)})
+        EXPECT_TRUE(isXmlDocument(text)) << text.left(60).toStdString();
+}
+
 TEST(XmlDocument, ChildrenSkipIndentationAndComments)
 {
     XmlDocument doc;
