@@ -257,8 +257,9 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
             EXPECT_FALSE(updated.contains(piece)) << piece.toStdString();
         for (const QString &piece : row.kept)
             EXPECT_TRUE(updated.contains(piece)) << piece.toStdString();
-        if (row.keywords >= 0)
+        if (row.keywords >= 0) {
             EXPECT_EQ(updated.count(QStringLiteral("<keyword>")), row.keywords);
+        }
         // Said once: the classification now holds what its fields hold.
         dialogs.clear();
         editor.setFieldText(QStringLiteral("classificationText"), QStringLiteral("Typed again"));

@@ -78,8 +78,9 @@ TEST_F(FieldLeftForACommand, IsCheckedBeforeTheCommandsBox)
                       ("Invalid character \"<\" at location 3 | Invalid Character\n" + row.box).toStdString());
             processEvents();
             EXPECT_EQ(asked.size(), 2);
-            if (row.focus)
+            if (row.focus) {
                 EXPECT_EQ(QApplication::focusWidget(), editor.control(QLatin1String(row.focus)));
+            }
         }
     }
     dialogs.setOnCall({});
