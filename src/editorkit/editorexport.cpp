@@ -62,7 +62,7 @@ QString EditorWindow::runWriter(const std::function<WriteResult()> &write, bool 
         return result.text;
     // Text the user kept in the window in its place ends the export there: the window, brought into view as after
     // any export, shows what they kept.
-    switch (showXML(result.text)) {
+    switch (showXML(result.text, editorBinding(*this))) {
     case XmlShown::Shown:
         frmDocument().showChild();
         break;

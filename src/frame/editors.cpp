@@ -81,6 +81,15 @@ XmlDocument &MetadataEditor::xmlDocument()
     return plain;
 }
 
+QString MetadataEditor::recordName() const { return m_recordName.isEmpty() ? newFileLabel() : m_recordName; }
+
+void MetadataEditor::setRecordName(const QString &name)
+{
+    m_recordName = name;
+    if (frmMainLoaded())
+        frmMain().showRecordInFront();
+}
+
 namespace {
 void putComboText(QComboBox *combo, const QString &text)
 {

@@ -45,9 +45,14 @@ public:
     bool isTemplateEditing() const;
     // Shows a status text ("Saved") in the window's label lblSaved.
     virtual void showSavedStatus(const QString &text);
-    // Resets what speaks of the record held before: the "Saved" status goes, and the main window's
-    // current-file label shows a new record. Each clearAll runs it; an opening names its file afterwards.
+    // Resets what speaks of the record held before: the "Saved" status goes, and the record is named as a new
+    // one. Each clearAll runs it; an opening names its file afterwards.
     void resetRecordLabels();
+    // What the main window's panel names this editor's record by while it is in front: its file's name, or
+    // newFileLabel() while it has none. Each editor keeps its own, so that the panel names the right file
+    // whichever of the two comes forward.
+    QString recordName() const;
+    void setRecordName(const QString &name);
     // Saves the record as templateFormMode says: in "Edit_Mode" as the template being edited (asking for a
     // name when there is none), in "Set_Default_Mode" as the default template; in any other mode nothing is
     // saved and the answer is true. False when nothing was written that should have been.
@@ -72,6 +77,9 @@ public:
     virtual ReadOutcome readMetadataFile(LoadedMetadata &loaded, Notices &notices);
     // The XML document of the editor's binding, with its schemas, for the parse check of an opened file.
     virtual XmlDocument &xmlDocument();
+
+private:
+    QString m_recordName; // empty for a new record
 };
 
 // Registers how the reader of a binding loads its files, which needs no editor window.

@@ -183,6 +183,13 @@ void FrmDocument::setFilePath(const QString &path)
     setCaption(path.isEmpty() ? QStringLiteral("XML Edit") : getFileName(path));
 }
 
+void FrmDocument::setRecordBinding(std::optional<Binding> binding)
+{
+    m_recordBinding = binding;
+    if (frmMainLoaded())
+        frmMain().showRecordInFront();
+}
+
 bool FrmDocument::hasSelection() const { return m_rtfXMLOutput->textCursor().hasSelection(); }
 
 QString FrmDocument::selectedText() const { return boxText(m_rtfXMLOutput->textCursor()); }
@@ -394,7 +401,7 @@ void FrmDocument::Form_Resize()
 FrmDocument &frmDocument() { return WindowInstance<FrmDocument>::get(); }
 bool frmDocumentLoaded() { return WindowInstance<FrmDocument>::loaded(); }
 
-XmlShown showXML(const QString &text)
+XmlShown showXML(const QString &text, std::optional<Binding> record)
 {
     try {
         // The text replaces what the user typed only once they have had the chance to save it.
@@ -404,6 +411,7 @@ XmlShown showXML(const QString &text)
         doc.setFilePath(QString());
         doc.rtfXMLOutput()->clear();
         doc.setText(text);
+        doc.setRecordBinding(record);
         return XmlShown::Shown;
     } catch (...) {
         return XmlShown::Failed;

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -18,6 +20,7 @@ class QToolBar;
 namespace ts {
 
 class DocumentTextBox;
+enum class Binding;
 
 class FrmDocument : public MdiChild {
     Q_OBJECT
@@ -42,6 +45,10 @@ public:
     // The caption follows it: the file's name, or "XML Edit" for a text without a file.
     QString filePath() const { return m_filePath; }
     void setFilePath(const QString &path);
+    // The binding of the record whose text the window holds (an opened file's, or the exporting editor's); none
+    // for a text given without one, which is taken for the active binding's record.
+    std::optional<Binding> recordBinding() const { return m_recordBinding; }
+    void setRecordBinding(std::optional<Binding> binding);
     bool hasSelection() const;
     QString selectedText() const;
     // The print command: the print dialog, then, unless it was cancelled, the selection (or the whole
@@ -96,6 +103,7 @@ private:
     QTimer *m_tmrEvent;
     QPointer<QObject> m_area; // the main window's area, whose changes of child deactivate this one
     QString m_filePath;
+    std::optional<Binding> m_recordBinding;
     bool m_active = false;
 };
 
@@ -106,7 +114,8 @@ bool frmDocumentLoaded();
 // typed there (Cancel to saving it, or a save that did not happen), or not shown for a failure.
 enum class XmlShown { Shown, Kept, Failed };
 // Puts the text into the XML text window captioned "XML Edit" (creating it when needed), once text typed there
-// and not saved has been offered for saving. It does not show the window.
-XmlShown showXML(const QString &text);
+// and not saved has been offered for saving. It does not show the window. `record` is the binding of the editor
+// whose record the text is.
+XmlShown showXML(const QString &text, std::optional<Binding> record = std::nullopt);
 
 } // namespace ts

@@ -386,7 +386,7 @@ void FrmMain::MDIForm_Load()
         editorWindow(binding).showChild();
         scormVersion = binding == Binding::Scorm2004 ? QStringLiteral("SCORM 2004") : QStringLiteral("SCORM 1.2");
 
-        m_lblScormVersion->setText(scormVersion);
+        showRecordInFront();
         // 13800 twips wide at the least; wider and taller where the side pane and the editor need it.
         resize(twipsToPixels(13800), height());
         for (const QString &bar : {QStringLiteral("Directory"), QStringLiteral("Preview"), QStringLiteral("Params")})
@@ -505,9 +505,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
 
 void FrmMain::onSubWindowActivated()
 {
+    // The area reports no active child while the main window is not the active window (a message box is up): the
+    // child in front is still the one the panel names.
     QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
     if (!sub)
         return;
+    showRecordInFront();
     if (auto *child = qobject_cast<MdiChild *>(sub->widget()))
         child->Form_Activate();
 }

@@ -111,6 +111,11 @@ public:
     // Brings the editor of the binding to the front, hiding the other one, and makes that binding the
     // active one.
     MetadataEditor &showEditorOf(Binding binding);
+    // Fills the parameters panel from the window in front: the binding and the record's name of the editor that is
+    // the area's current child, or of the record whose text the XML text window in front holds; otherwise of the
+    // active binding's editor. The binding the panel names is that window's, which may differ from scormVersion
+    // while the XML text window holds the other binding's record.
+    void showRecordInFront();
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     QMenu *menu(const QString &objectName) const;

@@ -253,7 +253,7 @@ void FrmMain::passData(const QString &fileType)
         editor.putFieldText(QStringLiteral("txtSize"), size);
         for (const char *field : {"titleText", "courseDescription", "locationText"})
             editor.putFieldText(QString::fromLatin1(field), fileListFileName);
-        m_lblCurFile->setText(fileListFileName);
+        editor.setRecordName(fileListFileName);
     } catch (const AppError &e) {
         if (e.number == err::PathFileAccess)
             msgBox(QStringLiteral("Error in passData of frmMain"), Buttons::Ok, Icon::Information,

@@ -157,8 +157,12 @@ bool FrmMain::saveDocumentAs(FrmDocument &document)
         if (!saveDocument(document, *chosen))
             return false;
         document.setFilePath(*chosen);
-        // The record is in that file now.
-        m_lblCurFile->setText(getFileName(*chosen));
+        // The record whose text the window holds is in that file now, whichever editor holds it and whichever
+        // window is in front.
+        const Binding binding = document.recordBinding().value_or(activeBinding());
+        if (editorLoaded(binding))
+            editorWindow(binding).setRecordName(getFileName(*chosen));
+        showRecordInFront();
         return true;
     } catch (const std::exception &) {
         msgBox(QStringLiteral("Your file may not have been saved."), Buttons::Ok, Icon::Exclamation,

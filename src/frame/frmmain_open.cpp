@@ -169,11 +169,11 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
 
         Notices notices;
         const MetadataEditor::ReadOutcome outcome = editor.readMetadataFile(loaded, notices);
-        // The label names the file whose record the editor holds, as soon as it holds it, while what the reading
-        // has to say is shown; a file that did not parse leaves the record and the label as they were.
+        // The record is named by its file as soon as the editor holds it, while what the reading has to say is
+        // shown; a file that did not parse leaves the record and its name as they were.
         if (outcome == MetadataEditor::ReadOutcome::Read || outcome == MetadataEditor::ReadOutcome::ReadFailed) {
             const QString name = namePart(fromDialog ? fileTitle : path);
-            m_lblCurFile->setText(!fromDialog && name == m_lblDefTemp->text() ? newFileLabel() : name);
+            editor.setRecordName(!fromDialog && name == m_lblDefTemp->text() ? newFileLabel() : name);
         }
         showNotices(notices);
         if (outcome == MetadataEditor::ReadOutcome::NotRead)
@@ -192,6 +192,7 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
             FrmDocument &window = frmDocument();
             window.setText(text);
             window.setFilePath(path);
+            window.setRecordBinding(binding);
             window.showChild(room);
             doc.loadXML(window.text());
         }
@@ -244,7 +245,9 @@ MetadataEditor &FrmMain::showEditorOf(Binding binding)
     editor.restoreChild();
     editor.showChild(room);
     scormVersion = bindingName(binding);
-    m_lblScormVersion->setText(scormVersion);
+    // Named here too, not only on the area's activation, which is not reported again for an editor that was its
+    // current child already.
+    showRecordInFront();
     return editor;
 }
 

@@ -1,7 +1,14 @@
-// The main window's Window menu: the children of its area, each by its caption, to bring one to the front.
+// The main window's Window menu: the children of its area, each by its caption, to bring one to the front; and the
+// parameters panel, which names the record of the child in front.
 #include "frmmain.h"
 
+#include "editors.h"
+#include "frmdocument.h"
+
+#include "shared/fileutil.h"
+
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -39,6 +46,26 @@ void FrmMain::showChildWindow(QMdiSubWindow *sub)
     // Over a maximised child it takes the whole area, as the area shows its active child.
     m_mdiArea->setActiveSubWindow(sub);
     sub->raise();
+}
+
+void FrmMain::showRecordInFront()
+{
+    const QMdiSubWindow *sub = m_mdiArea->currentSubWindow();
+    QWidget *const front = sub && !sub->isHidden() ? sub->widget() : nullptr;
+    Binding binding = activeBinding();
+    QString name;
+    if (auto *document = qobject_cast<FrmDocument *>(front)) {
+        binding = document->recordBinding().value_or(binding);
+        // With its editor closed the record lives on in the text alone, under the window's own file.
+        if (!editorLoaded(binding))
+            name = document->filePath().isEmpty() ? newFileLabel() : getFileName(document->filePath());
+    } else if (auto *editor = qobject_cast<MetadataEditor *>(front)) {
+        binding = editorBinding(*editor);
+    }
+    if (name.isEmpty())
+        name = editorLoaded(binding) ? editorWindow(binding).recordName() : newFileLabel();
+    m_lblScormVersion->setText(bindingName(binding));
+    m_lblCurFile->setText(name);
 }
 
 } // namespace ts

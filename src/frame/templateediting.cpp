@@ -44,8 +44,7 @@ void MetadataEditor::resetRecordLabels()
         label->clear();
         label->hide();
     }
-    if (frmMainLoaded())
-        frmMain().lblCurFile()->setText(newFileLabel());
+    setRecordName(newFileLabel());
 }
 
 bool MetadataEditor::saveEditedTemplate()

@@ -181,3 +181,94 @@ TEST_F(MainWindow, TheWindowMenuListsTheChildrenAndBringsEachToTheFront)
         EXPECT_EQ(entries(), row.chosen == editor ? editorActive : documentActive);
     }
 }
+
+// The parameters panel names the binding and the file of the record in front, however it came there: an opening, a
+// switch, the question about an editor's typed classification that brings the hidden editor forward (in an opening
+// that then stops, and in an Exit then called off), the Window menu, Save As of the XML text, File > New, an export.
+// The XML text window in front names the record whose text it holds, of either binding, while the active binding
+// stays the editors'. The rows are the steps of one walk started in SCORM 2004, with the titles of their boxes.
+TEST_F(MainWindow, TheParametersPanelNamesTheRecordInFront)
+{
+    start(QStringLiteral("2004"));
+    for (const char *name : {"one.xml", "two.xml"})
+        ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/lom2004.xml")), path(name)));
+    ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/scorm12.xml")), path("twelve.xml")));
+    // Each "Yes" answers a question of the step, in order.
+    const auto open = [this](const char *name, int yes = 0) {
+        while (yes--)
+            dialogs.answer(Answer::Yes);
+        frmMain().openSelectedFile(false, path(QLatin1String(name)), false);
+    };
+    const auto type = [](std::initializer_list<std::pair<const char *, const char *>> fields) {
+        frmMain().dontValidate = true; // a drop-down list takes the text as it stands
+        for (const auto &[field, text] : fields)
+            frmOptions2004().setFieldText(QLatin1String(field), QLatin1String(text));
+        frmMain().dontValidate = false;
+    };
+    const auto bringForward = [](const char *child) {
+        emit frmMain().menu(QStringLiteral("mnuWindow"))->aboutToShow();
+        trigger(QByteArray("mnuWindowList_") + child);
+    };
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        QStringList boxes;
+        const char *version, *file, *active; // lblScormVersion, lblCurFile, scormVersion
+    } rows[] = {
+        {"a SCORM 2004 record opened", [&] { open("one.xml"); }, {}, "SCORM 2004", "one.xml", "SCORM 2004"},
+        {"a new classification typed without its purpose, a SCORM 1.2 record opened",
+         [&] {
+             type({{"txtClassIdent", "c9"}, {"classificationKeywordsText", "walk7kw"}});
+             open("twelve.xml", 1);
+         },
+         {"Switch Modes?"}, "SCORM 1.2", "twelve.xml", "SCORM 1.2"},
+        {"a SCORM 2004 record opened, stopped by Yes to adding the hidden editor's classification",
+         [&] { open("two.xml", 2); }, {"Switch Modes?", "Save Changes?", "Missing Information"}, "SCORM 2004",
+         "one.xml", "SCORM 2004"},
+        {"the XML text window in front", [&] { bringForward("frmDocument"); }, {}, "SCORM 1.2", "twelve.xml",
+         "SCORM 2004"},
+        {"Save As",
+         [&] {
+             dialogs.answerText(path("saved12.xml"));
+             trigger("mnuFileSaveAs");
+         },
+         {"Save As"}, "SCORM 1.2", "saved12.xml", "SCORM 2004"},
+        {"the SCORM 2004 editor in front", [&] { bringForward("frmOptions2004"); }, {}, "SCORM 2004", "one.xml",
+         "SCORM 2004"},
+        {"the saved record opened", [&] { open("saved12.xml", 1); }, {"Switch Modes?"}, "SCORM 1.2", "saved12.xml",
+         "SCORM 1.2"},
+        {"File > New, then the new record exported",
+         [] {
+             trigger("mnuFileNew");
+             frmOptions().createAggregation(false);
+         },
+         {}, "SCORM 1.2", "- new file -", "SCORM 1.2"},
+        {"Exit, Yes to adding the hidden editor's classification, now whole, then Cancel to keeping its record",
+         [&] {
+             type({{"classificationCombo", "discipline"}, {"classificationText", "Mine"}});
+             writeFile(QStringLiteral("settings.dat"), "showSaveOptions.1\r\n");
+             answerSavePrompts({QStringLiteral("cmdCancel")});
+             for (int i = 0; i < 2; ++i)
+                 dialogs.answer(Answer::Yes);
+             trigger("mnuFileExit");
+         },
+         {"Tagsmith", "Save Changes?"}, "SCORM 2004", "one.xml", "SCORM 2004"},
+        {"the XML text window, holding the exported record, in front", [&] { bringForward("frmDocument"); }, {},
+         "SCORM 1.2", "- new file -", "SCORM 2004"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.step);
+        dialogs.clear();
+        row.run();
+        processEvents();
+        QStringList titles;
+        for (const DialogCall &call : dialogs.calls())
+            titles << call.title;
+        EXPECT_EQ(titles, row.boxes) << dialogs.messages().join(u'\n').toStdString();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+        ASSERT_TRUE(frmMainLoaded() && frmMain().isVisible());
+        EXPECT_EQ(frmMain().lblScormVersion()->text(), QLatin1String(row.version));
+        EXPECT_EQ(frmMain().lblCurFile()->text(), QLatin1String(row.file));
+        EXPECT_EQ(frmMain().scormVersion, QLatin1String(row.active));
+    }
+}
