@@ -83,8 +83,13 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
                                          "fields. Taxa of your imported file moved from another source: ");
     const QString split = QStringLiteral("Each taxon is written as a taxon path of its own. Taxon paths of your "
                                          "imported file that are split: ");
-    const QString keywords = QStringLiteral("The export writes a keyword holding a comma as one keyword for each "
-                                            "part between commas. Keywords of your imported file that are split: ");
+    const QString sox = QStringLiteral("The export writes a keyword holding a comma as one keyword for each part "
+                                       "between commas. Keywords of your imported file that are split: \"SOX,\" "
+                                       "(written as \"SOX\")\r\r") +
+                        sources.chopped(2);
+    // One path of three taxa.
+    const QStringList ariadne{"1,Exact, Natural and Engineering Sciences", "1.4,Informatics",
+                              "1.4.2,human computer interaction"};
     const struct {
         const char *name;
         QString binding;
@@ -139,11 +144,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
              "\"Astronomie\", \"Physique\" (from \"eureka_main_themes\")\r\r" + sources + languages + "fr-CA",
          {">eureka_main_themes<"}, {">Astronomie<", ">Physique<"}},
         // One path of several taxa, split into as many.
-        {"path of several taxa", "2004",
-         taxonPath("2004", "en", "ARIADNE", {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics",
-                                        "1.4.2,human computer interaction"}),
-         {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics", "1.4.2,human computer interaction"},
-         "ARIADNE",
+        {"path of several taxa", "2004", taxonPath("2004", "en", "ARIADNE", ariadne), ariadne, "ARIADNE",
          split + "\"Exact, Natural and Engineering Sciences\" to \"human computer interaction\" (3 taxa)\r\r" +
              sources + languages + "en",
          {"</taxon><taxon>"}, {">human computer interaction<"}},
@@ -153,25 +154,17 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
          split + "\"Informatics\" to \"human computer interaction\" (2 taxa)\r\r" + sources + languages + "en",
          {"</taxon><taxon>"}, {">Informatics<", ">human computer interaction<"}},
         // The count is of the taxa written: one taken out of the list is neither split nor written.
-        {"path of three taxa, one taken out", "2004",
-         taxonPath("2004", "en", "ARIADNE", {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics",
-                                        "1.4.2,human computer interaction"}),
-         {"1,Exact, Natural and Engineering Sciences", "1.4,Informatics", "1.4.2,human computer interaction"},
-         "ARIADNE",
+        {"path of three taxa, one taken out", "2004", taxonPath("2004", "en", "ARIADNE", ariadne), ariadne, "ARIADNE",
          split + "\"Exact, Natural and Engineering Sciences\" to \"human computer interaction\" (2 taxa)\r\r" +
              sources + languages + "en",
          {"</taxon><taxon>", ">Informatics<"}, {">human computer interaction<"}, false, false, "", 1},
         // A keyword holding a comma is written as its parts, an empty part as none.
         {"keyword holding a comma", "12",
-         taxonPath("12", "x-none", "ACM", {"2,Computing"}) +
-             "<keyword><langstring xml:lang=\"x-none\">SOX,</langstring></keyword>",
-         {"2,Computing"}, "ACM", keywords + "\"SOX,\" (written as \"SOX\")\r\r" + sources.chopped(2), {">SOX,<"},
-         {">SOX<"}, false, false, "", -1, 1},
+         taxonPath("12", "x-none", "ACM", {"2,Computing"}) + "<keyword><langstring>SOX,</langstring></keyword>",
+         {"2,Computing"}, "ACM", sox, {">SOX,<"}, {">SOX<"}, false, false, "", -1, 1},
         {"keyword holding a comma", "2004",
-         taxonPath("2004", "x-none", "ACM", {"2,Computing"}) +
-             "<keyword><string language=\"x-none\">SOX,</string></keyword>",
-         {"2,Computing"}, "ACM", keywords + "\"SOX,\" (written as \"SOX\")\r\r" + sources.chopped(2), {">SOX,<"},
-         {">SOX<"}, false, false, "", -1, 1},
+         taxonPath("2004", "x-none", "ACM", {"2,Computing"}) + "<keyword><string>SOX,</string></keyword>",
+         {"2,Computing"}, "ACM", sox, {">SOX,<"}, {">SOX<"}, false, false, "", -1, 1},
         // A taxon nested in a taxon, the next step of an IMS Meta-Data 1.2 path: not read, and quoted.
         {"nested taxon", "12", taxonPath("12", "de", "ERIC Thesaurus", {"1,Education", "1.1,Higher Education"}, true),
          {"1,Education"}, "ERIC Thesaurus",
