@@ -38,7 +38,6 @@ const kit::FragmentListSpec kClassifications = {
         {"classificationText", "Please provide a brief description of this Classification"},
         {"classificationKeywordsText", "Please provide as least one keyword to describe this Classification"},
     },
-    {"txtTaxonId", "txtTaxonEntry"},
     "You may have some Taxon data that you have not yet added to the classification.\rDo you wish to continue?",
     "You must identify this classification",
     "You are already using this id. Either delete it form the list or use a different id.",

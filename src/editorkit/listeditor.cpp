@@ -213,13 +213,9 @@ bool FragmentList::add()
         m_window.focusField(str(required.field), m_spec.tab, false, false);
         return false;
     }
-    for (const char *pending : m_spec.pendingFields) {
-        if (m_window.fieldText(str(pending)).isEmpty())
-            continue;
-        if (msgBox(str(m_spec.pendingQuestion), Buttons::YesNo) != Answer::Yes)
-            return false;
-        break;
-    }
+    if (!m_part.typed().join(QString()).isEmpty() &&
+        msgBox(str(m_spec.pendingQuestion), Buttons::YesNo) != Answer::Yes)
+        return false;
     return createFile(Mode::Add);
 }
 

@@ -64,9 +64,8 @@ struct FragmentListSpec {
     int tab;
     const char *requiredTitle;
     std::initializer_list<RequiredEntryField> required;
-    // Fields of a part typed but not added to its list: Add asks pendingQuestion (Yes/No) when one holds text, an
-    // Update when it cannot add the part.
-    std::initializer_list<const char *> pendingFields;
+    // A part typed in the entry fields of the part list and not added to it: Add asks pendingQuestion (Yes/No)
+    // when one of them holds text, an Update when it cannot add the part.
     const char *pendingQuestion;
     const char *noIdText;      // Add with an empty id
     const char *duplicateText; // Add with an id the list holds

@@ -43,6 +43,13 @@ QString fileWith(const QString &binding, const QString &taxonPaths, const char *
         .arg(QLatin1String(kLom) + QLatin1String(declarations), taxonPaths);
 }
 
+// The line naming the purpose's source of fileWith() as one the export does not keep.
+QString macePurpose()
+{
+    return QStringLiteral("The export writes every vocabulary with the source \"LOMv1.0\". Sources of your imported "
+                          "file that are not kept: \"MACEv1.0\" (1 value)");
+}
+
 // A taxon path of the binding: its source and its taxa ("id,entry"), each taxon in a path of its own; `nested`
 // puts each taxon into the one before, as IMS Meta-Data 1.2 writes a path of several.
 QString taxonPath(const QString &binding, const char *language, const char *source, const QStringList &taxa,
@@ -77,8 +84,7 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
 {
     const QString languages = QStringLiteral("Every language is written as \"x-none\". Languages of your imported "
                                              "file that are not kept: ");
-    const QString sources = QStringLiteral("The export writes every vocabulary with the source \"LOMv1.0\". Sources "
-                                           "of your imported file that are not kept: \"MACEv1.0\" (1 value)\r\r");
+    const QString sources = macePurpose() + "\r\r";
     const QString moved = QStringLiteral("Every taxon is written under the one taxon source of the classification "
                                          "fields. Taxa of your imported file moved from another source: ");
     const QString split = QStringLiteral("Each taxon is written as a taxon path of its own. Taxon paths of your "
@@ -511,8 +517,7 @@ TEST_F(TypedTaxon, AnUpdateAddsItOrAsksAboutIt)
         QStringLiteral("You may have some Taxon data that you have not yet added to the classification.\rDo you wish "
                        "to continue?");
     // A fragment written anew names, in its one box, what it no longer holds of the file.
-    const QString sources = QStringLiteral("The export writes every vocabulary with the source \"LOMv1.0\". Sources of "
-                                           "your imported file that are not kept: \"MACEv1.0\" (1 value)");
+    const QString sources = macePurpose();
     const struct {
         const char *name;
         const char *id, *entry; // typed; none: the first taxon clicked in the list
