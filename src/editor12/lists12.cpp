@@ -16,11 +16,13 @@ constexpr kit::RemoveTexts kRemoveTexts = {
 const kit::TwoPartListSpec kContributors = {
     "lstFiles", "contentAuthorsText", "cboConRole", SplitAt::LastComma,
     "cmdAddSingle", "cmdRemSingle", "cmdRemAll", kRemoveTexts,
+    "The contributor fields", "contributor", "Contributor Name", "Contributor Role",
 };
 
 const kit::TwoPartListSpec kTaxa = {
     "lstTaxon", "txtTaxonId", "txtTaxonEntry", SplitAt::FirstComma,
     "cmdAddTaxon", "cmdRemTaxon", "cmdRemAllTaxon", kRemoveTexts,
+    "The Taxon Path fields", "taxon", "Id", "Entry",
 };
 
 const kit::FragmentListSpec kClassifications = {

@@ -23,16 +23,19 @@ constexpr kit::RemoveTexts kClassificationTexts = {
 const kit::TwoPartListSpec kContributors = {
     "lstFiles", "contentAuthorsText", "cboConRole", SplitAt::LastComma,
     "cmdAddSingle", "cmdRemSingle", "cmdRemAll", kContributorTexts,
+    "The contributor fields", "contributor", "Contributor Name", "Contributor Role",
 };
 
 const kit::TwoPartListSpec kMetaContributors = {
     "lstMetaContrib", "metadataAuthorsText", "cboCreatorRole", SplitAt::LastComma,
     "cmdAdd1", "cmdRem1", "cmdRemAll1", kContributorTexts,
+    "The meta-metadata contributor fields", "contributor", "Contributor Name", "Contributor Role",
 };
 
 const kit::TwoPartListSpec kTaxa = {
     "lstTaxon", "txtTaxonId", "txtTaxonEntry", SplitAt::FirstComma,
     "cmdAddTaxon", "cmdRemTaxon", "cmdRemAllTaxon", kClassificationTexts,
+    "The Taxon Path fields", "taxon", "Id", "Entry",
 };
 
 const kit::FragmentListSpec kClassifications = {

@@ -507,6 +507,8 @@ void EditorWindow::clearRecordFields()
 
 void EditorWindow::recordFilled()
 {
+    for (TwoPartList *list : findChildren<TwoPartList *>(Qt::FindDirectChildrenOnly))
+        list->forgetShown();
     if (m_entryList)
         m_entryList->forgetShown();
 }

@@ -40,6 +40,15 @@ private:
     bool m_before;
 };
 
+// Whether the list holds an item of that text (exact, case-sensitive).
+bool isListed(const QListWidget *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString readFragmentFile(const QString &path)
@@ -131,6 +140,8 @@ TwoPartList::TwoPartList(EditorWindow &window, const TwoPartListSpec &spec)
     : ListEditor(window, spec.list, spec.texts, spec.removeButton, spec.removeAllButton), m_spec(spec)
 {
     onClick(spec.addButton, [this] { add(); });
+    // A role the window starts with is no typed text.
+    forgetShown();
 }
 
 bool TwoPartList::add()
@@ -148,7 +159,10 @@ void TwoPartList::clearFields()
 {
     m_window.setFieldText(str(m_spec.first), QString());
     m_window.setFieldText(str(m_spec.second), QString());
+    forgetShown();
 }
+
+void TwoPartList::forgetShown() { m_shown = typed(); }
 
 QStringList TwoPartList::typed() const
 {
@@ -160,6 +174,10 @@ void TwoPartList::readBack()
     const QString item = selectedText();
     if (item.isEmpty())
         return;
+    if (!settleTyped()) {
+        selectShown();
+        return;
+    }
     const auto [first, second] =
         m_spec.split == SplitAt::LastComma ? splitContributorItem(item) : splitTaxonItem(item);
     {
@@ -168,7 +186,45 @@ void TwoPartList::readBack()
         m_window.setFieldText(str(m_spec.first), first);
         m_window.setFieldText(str(m_spec.second), second);
     }
+    forgetShown();
     emit filled();
+}
+
+bool TwoPartList::settleTyped()
+{
+    const QStringList now = typed();
+    // Nothing typed, what the fields showed, or an item the list holds already: nothing is lost.
+    if (now == m_shown || now.join(QString()).isEmpty() || isListed(list(), now.join(QLatin1Char(','))))
+        return true;
+    const bool whole = !now.at(0).isEmpty() && !now.at(1).isEmpty();
+    const QString held = QStringLiteral("%1 hold a %2 that is not added to the list")
+                             .arg(str(m_spec.fieldsName), str(m_spec.itemName));
+    const QString question =
+        whole ? held + QStringLiteral(".\rDo you wish to add it first?")
+              : held + QStringLiteral(", and it has no %1.\rDo you wish to complete it first?")
+                           .arg(str(now.at(0).isEmpty() ? m_spec.firstName : m_spec.secondName));
+    switch (msgBox(question, Buttons::YesNoCancel, Icon::Exclamation, QStringLiteral("Save Changes?"))) {
+    case Answer::Yes:
+        if (whole)
+            return add();
+        // The part it lacks is where the user goes on typing.
+        m_window.focusField(str(now.at(0).isEmpty() ? m_spec.first : m_spec.second), -1, false, false);
+        return false;
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TwoPartList::selectShown()
+{
+    const QSignalBlocker quiet(list());
+    list()->clearSelection();
+    list()->setCurrentRow(-1);
+    const QList<QListWidgetItem *> shown = list()->findItems(m_shown.join(QLatin1Char(',')), Qt::MatchExactly);
+    if (!shown.isEmpty())
+        list()->setCurrentItem(shown.first());
 }
 
 // ----- Fragment lists -----
@@ -213,8 +269,8 @@ bool FragmentList::add()
         m_window.focusField(str(required.field), m_spec.tab, false, false);
         return false;
     }
-    if (!m_part.typed().join(QString()).isEmpty() &&
-        msgBox(str(m_spec.pendingQuestion), Buttons::YesNo) != Answer::Yes)
+    // A taxon typed for the new entry goes with it, as with an Update.
+    if (!takeTypedPart())
         return false;
     return createFile(Mode::Add);
 }
@@ -298,19 +354,14 @@ Notices FragmentList::storedLeftOut(const QString &id, bool shown) const
     }
 }
 
-bool FragmentList::isDuplicateEntry(const QString &id) const
-{
-    for (int i = 0; i < list()->count(); ++i)
-        if (list()->item(i)->text() == id)
-            return true;
-    return false;
-}
+bool FragmentList::isDuplicateEntry(const QString &id) const { return isListed(list(), id); }
 
 void FragmentList::clearEntry()
 {
     for (const char *name : m_spec.entryFields)
         if (const Field *field = m_window.field(str(name)))
             m_window.clearField(*field);
+    m_part.forgetShown();
 }
 
 void FragmentList::readBack()

@@ -3,7 +3,7 @@
 // of the binding's tables and connected when the list editor is made.
 //
 // A two-part list (contributors, taxa) joins its two entry fields into one item, "first,second", and puts a
-// clicked item back into them. A fragment list (classifications) lists only the id of each entry; the
+// clicked item back into them, once text typed in them and not added has been asked about. A fragment list (classifications) lists only the id of each entry; the
 // binding stores the entry's fields as a fragment file named by the id and reads them back when the id is
 // clicked. Both remove the selected item or every item after asking.
 
@@ -43,6 +43,12 @@ struct TwoPartListSpec {
     const char *removeButton;
     const char *removeAllButton;
     RemoveTexts texts;
+    // How the question before a click replaces typed text names the entry fields ("The Taxon Path fields"), an
+    // item ("taxon") and each part ("Id", "Entry").
+    const char *fieldsName;
+    const char *itemName;
+    const char *firstName;
+    const char *secondName;
 };
 
 // An entry field that Add requires, and what it says when the field is empty.
@@ -64,8 +70,8 @@ struct FragmentListSpec {
     int tab;
     const char *requiredTitle;
     std::initializer_list<RequiredEntryField> required;
-    // A part typed in the entry fields of the part list and not added to it: Add asks pendingQuestion (Yes/No)
-    // when one of them holds text, an Update when it cannot add the part.
+    // A part typed in the entry fields of the part list and not added to it: an Add or an Update that cannot add
+    // it (a field of it is empty) asks pendingQuestion (Yes/No).
     const char *pendingQuestion;
     const char *noIdText;      // Add with an empty id
     const char *duplicateText; // Add with an id the list holds
@@ -142,11 +148,17 @@ public:
     // Add: with both parts filled, adds "first,second" at the end and empties both fields, and is true;
     // otherwise nothing.
     bool add();
+    // Puts the selected item into the entry fields. Text typed in them first (not added, and not what they
+    // showed) is asked about (Yes/No/Cancel): Yes adds it, or, when a part is empty, takes the user to that part
+    // and leaves the click; No lets the item replace it; Cancel leaves the click. A click left selects the item the
+    // fields showed again, or none.
     void readBack() override;
     // The texts of the two entry fields, first and second.
     QStringList typed() const;
     // Empties both entry fields.
     void clearFields();
+    // The program filled the fields, or emptied them, with the rest of the record: nothing in them is typed.
+    void forgetShown();
     const TwoPartListSpec &spec() const { return m_spec; }
 
 signals:
@@ -154,7 +166,12 @@ signals:
     void filled();
 
 private:
+    // True when the click may go on.
+    bool settleTyped();
+    void selectShown();
+
     const TwoPartListSpec &m_spec;
+    QStringList m_shown; // what the entry fields showed last: an item read back, nothing, or the record's
 };
 
 class FragmentList : public ListEditor {
@@ -164,8 +181,8 @@ public:
     // `part`: the list editor of the part list every entry holds (the taxa of a classification), whose entry
     // fields belong to the entry being edited.
     FragmentList(EditorWindow &window, const FragmentListSpec &spec, FragmentStore store, TwoPartList &part);
-    // Add: the required fields, the question for a part not added, then createFile(Add). True when the entry
-    // was added.
+    // Add: the required fields, then a part typed and not added (takeTypedPart), then createFile(Add). True when
+    // the entry was added.
     bool add();
     // Update: createFile(Update), without Add's tests.
     void update();
@@ -206,8 +223,8 @@ private:
     void noteShown(const QString &id);
     // The part's entry fields now show what the program put there: nothing typed in them.
     void notePartShown();
-    // A part typed in the part's entry fields and not added to its list belongs to the entry an Update writes: a
-    // whole one is added to the list, as its own Add does. One with a field empty cannot be: the user is asked
+    // A part typed in the part's entry fields and not added to its list belongs to the entry an Add or an Update
+    // writes: a whole one is added to the list, as its own Add does. One with a field empty cannot be: the user is asked
     // (pendingQuestion), and Yes leaves it out, emptying its fields. False when the user said No.
     bool takeTypedPart();
     bool updateFragment(const QString &id);

@@ -271,10 +271,10 @@ TEST_F(ClassificationOfAFile, AClickShowsItAnUpdateKeepsItOrNamesWhatItLeavesOut
 // Text typed in the classification fields since they last showed a classification, or were written to one or
 // emptied, is asked about before a command drops it: Yes updates the classification they show (or adds the new one
 // they hold) and the command goes on; No drops the text and the command goes on; Cancel keeps everything as it
-// was. Text in a new classification holds a taxon source and no taxon, which its Add keeps; a taxon typed and not
-// added goes into the classification an Update of Yes writes. Each binding, typed text and answer is a test of its
-// own, walking every command.
-enum class Typed { Keyword, NewClassification, Taxon };
+// was. Text in a new classification holds a taxon source and a whole taxon not added, which its Add keeps; a taxon
+// typed and not added goes into the classification an Update of Yes writes; a keyword typed still counts once a taxon
+// of the classification is clicked. Each binding, typed text and answer is a test of its own, walking every command.
+enum class Typed { Keyword, NewClassification, Taxon, KeywordTaxonClicked };
 
 struct TypedCase {
     const char *binding;
@@ -396,6 +396,8 @@ TEST_P(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
                 editor.setFieldText(QStringLiteral("txtTaxonEntry"), QStringLiteral("Typed taxon"));
             } else {
                 editor.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
+                if (typed == Typed::KeywordTaxonClicked)
+                    clickItem(find<QListWidget>(&editor, QStringLiteral("lstTaxon")), 0);
             }
             asked = QStringLiteral(" hold changes to classification \"1\" that are not updated.\rDo you wish to "
                                    "update it first?");
@@ -406,7 +408,9 @@ TEST_P(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
                                              {"classificationCombo", "discipline"},
                                              {"classificationText", "Mine"},
                                              {"classificationKeywordsText", "walk7kw"},
-                                             {"txtTaxonSource", "My Own Source"}})
+                                             {"txtTaxonSource", "My Own Source"},
+                                             {"txtTaxonId", "W-5"},
+                                             {"txtTaxonEntry", "Whole taxon"}})
                 editor.setFieldText(QLatin1String(name), QLatin1String(text));
             frmMain().dontValidate = false;
             asked = QStringLiteral(" hold a new classification that is not added.\rDo you wish to add it first?");
@@ -431,6 +435,7 @@ TEST_P(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
         }
         if (!shown && answer == Answer::Yes) {
             EXPECT_TRUE(after.contains(">My Own Source<"));
+            EXPECT_TRUE(after.contains(">W-5<") && after.contains(">Whole taxon<"));
         }
         const Binding b = binding == "12" ? Binding::Scorm12 : Binding::Scorm2004;
         if (answer != Answer::Cancel && editorLoaded(b)) {
@@ -459,15 +464,17 @@ std::vector<TypedCase> typedCases()
 {
     std::vector<TypedCase> cases;
     for (const char *binding : {"12", "2004"})
-        for (const Typed typed : {Typed::Keyword, Typed::NewClassification, Typed::Taxon})
+        for (const Typed typed : {Typed::Keyword, Typed::NewClassification, Typed::Taxon, Typed::KeywordTaxonClicked})
             for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel})
-                cases.push_back({binding, typed, answer});
+                // A taxon clicked changes nothing of what the answers do to a keyword typed.
+                if (typed != Typed::KeywordTaxonClicked || answer == Answer::Yes)
+                    cases.push_back({binding, typed, answer});
     return cases;
 }
 
 std::string typedCaseName(const testing::TestParamInfo<TypedCase> &info)
 {
-    const char *const typed[] = {"Keyword", "NewClassification", "Taxon"};
+    const char *const typed[] = {"Keyword", "NewClassification", "Taxon", "KeywordTaxonClicked"};
     const char *const answer = info.param.answer == Answer::Yes  ? "Yes"
                                : info.param.answer == Answer::No ? "No"
                                                                  : "Cancel";
@@ -582,6 +589,63 @@ TEST_F(TypedTaxon, AnUpdateAddsItOrAsksAboutIt)
             EXPECT_EQ(itemTexts(taxa), QStringList({"1,One"}));
             EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonId")) + editor.fieldText(QStringLiteral("txtTaxonEntry")),
                       QString());
+        }
+    }
+}
+
+// The Add of a new classification takes a whole taxon typed and not added into its taxa, as an Update does; one with
+// a field empty is asked about, Yes leaving it out and No stopping the Add with the fields as they are.
+TEST_F(TypedTaxon, AnAddTakesAWholeOneInOrAsksAboutIt)
+{
+    const QString pending =
+        QStringLiteral("You may have some Taxon data that you have not yet added to the classification.\rDo you wish "
+                       "to continue?");
+    const struct {
+        const char *name;
+        const char *id, *entry; // typed in the Taxon Path fields
+        Answer answer;          // to the question about a taxon that cannot be added
+        bool asked, added, withTaxon;
+        QStringList fields; // the Taxon Path fields after the Add
+    } rows[] = {
+        {"a whole taxon", "W-5", "Whole taxon", Answer::Ok, false, true, true, {"", ""}},
+        {"an entry alone, Yes", "", "Whole taxon", Answer::Yes, true, true, false, {"", ""}},
+        {"an entry alone, No", "", "Whole taxon", Answer::No, true, false, false, {"", "Whole taxon"}},
+    };
+    for (const QString binding : {"12", "2004"}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name + (' ' + binding.toStdString()));
+            unloadAll();
+            startMain(binding);
+            kit::EditorWindow &editor = editorOf(binding);
+            editor.enableAllInterface();
+            const QString fragment = QStringLiteral("%1/n5.xml").arg(binding == "12" ? "temp12" : "temp");
+            QFile::remove(path(fragment));
+            frmMain().dontValidate = true; // the purpose as a pick from its list
+            for (const auto &[name, text] : {std::pair{"txtClassIdent", "n5"},
+                                             {"classificationCombo", "discipline"},
+                                             {"classificationText", "Described"},
+                                             {"classificationKeywordsText", "kw"},
+                                             {"txtTaxonSource", "Src5"},
+                                             {"txtTaxonId", row.id},
+                                             {"txtTaxonEntry", row.entry}})
+                editor.setFieldText(QLatin1String(name), QLatin1String(text));
+            frmMain().dontValidate = false;
+            dialogs.clear();
+            dialogs.setOnCall([&](const DialogCall &call) {
+                if (call.text == pending)
+                    dialogs.answer(row.answer);
+            });
+            find<QPushButton>(&editor, QStringLiteral("cmdAddClass"))->click();
+            dialogs.setOnCall({});
+            EXPECT_EQ(dialogs.messages(), row.asked ? QStringList{pending} : QStringList());
+            EXPECT_EQ(itemTexts(find<QListWidget>(&editor, QStringLiteral("lstClassification"))),
+                      row.added ? QStringList{"n5"} : QStringList());
+            const QByteArray written = readFile(fragment);
+            EXPECT_EQ(written.contains(">Src5<"), row.added);
+            EXPECT_EQ(written.contains(">W-5<") && written.contains(">Whole taxon<"), row.withTaxon);
+            EXPECT_EQ(QStringList({editor.fieldText(QStringLiteral("txtTaxonId")),
+                                   editor.fieldText(QStringLiteral("txtTaxonEntry"))}),
+                      row.fields);
         }
     }
 }
