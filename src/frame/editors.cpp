@@ -81,6 +81,12 @@ XmlDocument &MetadataEditor::xmlDocument()
     return plain;
 }
 
+quint64 MetadataEditor::newRecordId()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
 QString MetadataEditor::recordName() const { return m_recordName.isEmpty() ? newFileLabel() : m_recordName; }
 
 void MetadataEditor::setRecordName(const QString &name)

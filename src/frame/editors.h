@@ -45,14 +45,17 @@ public:
     bool isTemplateEditing() const;
     // Shows a status text ("Saved") in the window's label lblSaved.
     virtual void showSavedStatus(const QString &text);
-    // Resets what speaks of the record held before: the "Saved" status goes, and the record is named as a new
-    // one. Each clearAll runs it; an opening names its file afterwards.
+    // Resets what speaks of the record held before: the "Saved" status goes, and the record is a new one, named
+    // so. Each clearAll runs it; an opening names its file afterwards.
     void resetRecordLabels();
     // What the main window's panel names this editor's record by while it is in front: its file's name, or
     // newFileLabel() while it has none. Each editor keeps its own, so that the panel names the right file
     // whichever of the two comes forward.
     QString recordName() const;
     void setRecordName(const QString &name);
+    // The record the editor holds, by a number no other record of the run has: each new record (each clearAll)
+    // gets one, so that a text written of a record (the XML text window's) tells whether the editor still holds it.
+    quint64 recordId() const { return m_recordId; }
     // Saves the record as templateFormMode says: in "Edit_Mode" as the template being edited (asking for a
     // name when there is none), in "Set_Default_Mode" as the default template; in any other mode nothing is
     // saved and the answer is true. False when nothing was written that should have been.
@@ -79,7 +82,10 @@ public:
     virtual XmlDocument &xmlDocument();
 
 private:
+    static quint64 newRecordId();
+
     QString m_recordName; // empty for a new record
+    quint64 m_recordId = newRecordId();
 };
 
 // Registers how the reader of a binding loads its files, which needs no editor window.

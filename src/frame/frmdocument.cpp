@@ -2,6 +2,7 @@
 #include "documenttags.h"
 #include "documenttextbox.h"
 #include "documentvalidation.h"
+#include "editors.h"
 #include "frmmain.h"
 #include "frmprocessing.h"
 #include "twips.h"
@@ -183,11 +184,25 @@ void FrmDocument::setFilePath(const QString &path)
     setCaption(path.isEmpty() ? QStringLiteral("XML Edit") : getFileName(path));
 }
 
-void FrmDocument::setRecordBinding(std::optional<Binding> binding)
+void FrmDocument::setRecordBinding(std::optional<Binding> binding, bool held)
 {
     m_recordBinding = binding;
+    m_heldId = 0;
+    if (held && (binding || frmMainLoaded())) {
+        m_heldBy = binding.value_or(activeBinding());
+        if (editorLoaded(m_heldBy))
+            m_heldId = editorWindow(m_heldBy).recordId();
+    }
     if (frmMainLoaded())
         frmMain().showRecordInFront();
+}
+
+MetadataEditor *FrmDocument::recordEditor() const
+{
+    if (m_heldId == 0 || !editorLoaded(m_heldBy))
+        return nullptr;
+    MetadataEditor &editor = editorWindow(m_heldBy);
+    return editor.recordId() == m_heldId ? &editor : nullptr;
 }
 
 bool FrmDocument::hasSelection() const { return m_rtfXMLOutput->textCursor().hasSelection(); }

@@ -20,6 +20,7 @@ class QToolBar;
 namespace ts {
 
 class DocumentTextBox;
+class MetadataEditor;
 enum class Binding;
 
 class FrmDocument : public MdiChild {
@@ -46,9 +47,13 @@ public:
     QString filePath() const { return m_filePath; }
     void setFilePath(const QString &path);
     // The binding of the record whose text the window holds (an opened file's, or the exporting editor's); none
-    // for a text given without one, which is taken for the active binding's record.
+    // for a text given without one, which is taken for the active binding's record. `held`: the editor of that
+    // binding holds the record now (an export, a file read into it); not for a file it could not read.
     std::optional<Binding> recordBinding() const { return m_recordBinding; }
-    void setRecordBinding(std::optional<Binding> binding);
+    void setRecordBinding(std::optional<Binding> binding, bool held = true);
+    // The editor that holds the record whose text the window holds, while it holds it; none once it holds another
+    // record (File > New, an opening) or was closed. The text then stands alone, as its own file holds it.
+    MetadataEditor *recordEditor() const;
     bool hasSelection() const;
     QString selectedText() const;
     // The print command: the print dialog, then, unless it was cancelled, the selection (or the whole
@@ -104,6 +109,8 @@ private:
     QPointer<QObject> m_area; // the main window's area, whose changes of child deactivate this one
     QString m_filePath;
     std::optional<Binding> m_recordBinding;
+    Binding m_heldBy{};     // the editor that held the record when its text was given
+    quint64 m_heldId = 0;   // and which record it was; 0: none
     bool m_active = false;
 };
 

@@ -157,11 +157,10 @@ bool FrmMain::saveDocumentAs(FrmDocument &document)
         if (!saveDocument(document, *chosen))
             return false;
         document.setFilePath(*chosen);
-        // The record whose text the window holds is in that file now, whichever editor holds it and whichever
-        // window is in front.
-        const Binding binding = document.recordBinding().value_or(activeBinding());
-        if (editorLoaded(binding))
-            editorWindow(binding).setRecordName(getFileName(*chosen));
+        // The record whose text the window holds is in that file now, whichever window is in front, while its
+        // editor still holds it.
+        if (MetadataEditor *editor = document.recordEditor())
+            editor->setRecordName(getFileName(*chosen));
         showRecordInFront();
         return true;
     } catch (const std::exception &) {

@@ -192,7 +192,8 @@ bool FrmMain::openSelectedFile(bool showValidateMessage, const QString &openFile
             FrmDocument &window = frmDocument();
             window.setText(text);
             window.setFilePath(path);
-            window.setRecordBinding(binding);
+            // A file that did not parse is not the record the editor holds.
+            window.setRecordBinding(binding, outcome != MetadataEditor::ReadOutcome::NotParsed);
             window.showChild(room);
             doc.loadXML(window.text());
         }

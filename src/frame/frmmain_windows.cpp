@@ -7,6 +7,8 @@
 
 #include "shared/fileutil.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -50,20 +52,28 @@ void FrmMain::showChildWindow(QMdiSubWindow *sub)
 
 void FrmMain::showRecordInFront()
 {
-    const QMdiSubWindow *sub = m_mdiArea->currentSubWindow();
-    QWidget *const front = sub && !sub->isHidden() ? sub->widget() : nullptr;
+    const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList();
+    const auto open = [](const QMdiSubWindow *sub) { return sub->widget() && !sub->isHidden(); };
     Binding binding = activeBinding();
     QString name;
-    if (auto *document = qobject_cast<FrmDocument *>(front)) {
-        binding = document->recordBinding().value_or(binding);
-        // With its editor closed the record lives on in the text alone, under the window's own file.
-        if (!editorLoaded(binding))
-            name = document->filePath().isEmpty() ? newFileLabel() : getFileName(document->filePath());
-    } else if (auto *editor = qobject_cast<MetadataEditor *>(front)) {
-        binding = editorBinding(*editor);
+    if (std::any_of(children.begin(), children.end(), open)) {
+        const QMdiSubWindow *sub = m_mdiArea->currentSubWindow();
+        QWidget *const front = sub && !sub->isHidden() ? sub->widget() : nullptr;
+        const auto *document = qobject_cast<FrmDocument *>(front);
+        if (document)
+            binding = document->recordBinding().value_or(binding);
+        else if (auto *editor = qobject_cast<MetadataEditor *>(front))
+            binding = editorBinding(*editor);
+        const MetadataEditor *holder =
+            document ? document->recordEditor() : (editorLoaded(binding) ? &editorWindow(binding) : nullptr);
+        // A text whose editor no longer holds its record (closed, or holding another one since) is what the window's
+        // own file holds.
+        if (holder)
+            name = holder->recordName();
+        else
+            name = !document || document->filePath().isEmpty() ? newFileLabel() : getFileName(document->filePath());
     }
-    if (name.isEmpty())
-        name = editorLoaded(binding) ? editorWindow(binding).recordName() : newFileLabel();
+    // With no window open, no record is named.
     m_lblScormVersion->setText(bindingName(binding));
     m_lblCurFile->setText(name);
 }

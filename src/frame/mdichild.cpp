@@ -97,6 +97,9 @@ void MdiChild::unload()
         delete sub;
     }
     delete this;
+    // The panel names what is in front now: another child, or nothing once the last one is closed.
+    if (frmMainLoaded())
+        frmMain().showRecordInFront();
 }
 
 } // namespace ts

@@ -44,6 +44,7 @@ void MetadataEditor::resetRecordLabels()
         label->clear();
         label->hide();
     }
+    m_recordId = newRecordId();
     setRecordName(newFileLabel());
 }
 

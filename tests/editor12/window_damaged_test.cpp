@@ -199,8 +199,12 @@ TEST_F(Damaged, FilesThatCannotBeReadLeaveTheRecordAndTheFileAsTheyWere)
         if (r.titleAfter == kKept) {
             EXPECT_EQ(readRecord(frmOptions()), good);
         }
-        // The label names the file whose record the editor holds.
-        EXPECT_EQ(frmMain().lblCurFile()->text(), QLatin1String(r.titleAfter == kKept ? "good.xml" : r.name));
+        // The label names the file of the window in front: the text window's, which shows a file that did not parse
+        // to be mended, or the editor's record's.
+        const char *const held = r.titleAfter == kKept ? "good.xml" : r.name;
+        EXPECT_EQ(frmMain().lblCurFile()->text(), QLatin1String(r.inTextWindow ? r.name : held));
+        frmMain().showChildWindow(frmOptions().subWindow());
+        EXPECT_EQ(frmMain().lblCurFile()->text(), QLatin1String(held));
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(readFile(QLatin1String(r.name)), before);
         EXPECT_EQ(frmDocument().text(), r.inTextWindow ? decodeText(before) : QString());

@@ -85,9 +85,9 @@ TEST_F(FilesAndSteps, EditorNoticesBindingCurrentFileAndTextWindow)
          {}, "lstFiles=,Author", {}, "SCORM 1.2", "opened.xml", {}},
         {"a truncated file of the other binding", "12", lom2004.left(lom2004.indexOf("</title>")), {}, "titleText=Decimals",
          {QStringLiteral("Unsupported XML on line 6")}, "SCORM 1.2", "scorm12.xml", bytes("open/scorm12.xml")},
-        // Its own binding's, though an extension holds LOM names: there to be mended.
+        // Its own binding's, though an extension holds LOM names: there to be mended, in front, under its own name.
         {"a truncated record of the 1.2 form in no namespace", "12", unparsed12, {}, "titleText=Decimals",
-         {QStringLiteral("Unsupported XML on line 4")}, "SCORM 1.2", "scorm12.xml", unparsed12},
+         {QStringLiteral("Unsupported XML on line 4")}, "SCORM 1.2", "opened.xml", unparsed12},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

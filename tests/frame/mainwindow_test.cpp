@@ -272,3 +272,77 @@ TEST_F(MainWindow, TheParametersPanelNamesTheRecordInFront)
         EXPECT_EQ(frmMain().scormVersion, QLatin1String(row.active));
     }
 }
+
+// The panel names only a file that holds the record in front. The XML text window holds the text of an export or an
+// opened file: while its editor holds that record, the panel names the record's file, and saving the text names it
+// anew; once the editor holds another record (File > New) the text stands alone, in the window's own file, which
+// saving it does not give the editor's new record. With every window closed, no file is named.
+TEST_F(MainWindow, ThePanelNamesOnlyAFileThatHoldsTheRecordInFront)
+{
+    start(QStringLiteral("2004"));
+    ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/lom2004.xml")), path("templates/one.tsm")));
+    ASSERT_TRUE(QFile::copy(testData(QStringLiteral("open/scorm12.xml")), path("twelve.xml")));
+    const auto bringForward = [](const char *child) {
+        emit frmMain().menu(QStringLiteral("mnuWindow"))->aboutToShow();
+        trigger(QByteArray("mnuWindowList_") + child);
+    };
+    const auto saveAs = [this](const char *name) {
+        dialogs.answerText(path(QLatin1String(name)));
+        trigger("mnuFileSaveAs");
+    };
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        const char *version, *file; // lblScormVersion, lblCurFile
+    } rows[] = {
+        {"a SCORM 1.2 record opened, switching",
+         [this] {
+             dialogs.answer(Answer::Yes); // "Switch Modes?"
+             frmMain().openSelectedFile(false, path(QStringLiteral("twelve.xml")), false);
+         },
+         "SCORM 1.2", "twelve.xml"},
+        {"a SCORM 2004 template opened, switching back; the XML text window keeps the SCORM 1.2 file",
+         [this] {
+             dialogs.answerText(path(QStringLiteral("templates/one.tsm")));
+             dialogs.answer(Answer::Yes); // "Switch Modes?"
+             trigger("mnuOpenTemplate");
+         },
+         "SCORM 2004", "one.tsm"},
+        {"the SCORM 2004 record exported, the XML text window in front",
+         [&] {
+             frmOptions2004().createAggregation(false);
+             bringForward("frmDocument");
+         },
+         "SCORM 2004", "one.tsm"},
+        {"the export saved as exp_a.xml", [&] { saveAs("exp_a.xml"); }, "SCORM 2004", "exp_a.xml"},
+        {"File > New", [] { trigger("mnuFileNew"); }, "SCORM 2004", "- new file -"},
+        {"the XML text window, holding the earlier record, in front", [&] { bringForward("frmDocument"); },
+         "SCORM 2004", "exp_a.xml"},
+        {"that text saved as exp_b.xml", [&] { saveAs("exp_b.xml"); }, "SCORM 2004", "exp_b.xml"},
+        {"the editor of the new record in front", [&] { bringForward("frmOptions2004"); }, "SCORM 2004",
+         "- new file -"},
+        {"the editor closed",
+         [] {
+             frmOptions2004().close();
+             processEvents();
+         },
+         "SCORM 2004", "exp_b.xml"},
+        {"the XML text window closed",
+         [] {
+             frmDocument().close();
+             processEvents();
+         },
+         "SCORM 2004", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.step);
+        dialogs.clear();
+        row.run();
+        processEvents();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0u) << dialogs.messages().join(u'\n').toStdString();
+        EXPECT_EQ(frmMain().lblScormVersion()->text(), QLatin1String(row.version));
+        EXPECT_EQ(frmMain().lblCurFile()->text(), QLatin1String(row.file));
+    }
+    // The text saved last is the earlier record.
+    EXPECT_TRUE(readFile(QStringLiteral("exp_b.xml")).contains(">Fractions for Beginners<"));
+}
