@@ -54,7 +54,12 @@ bool saveTemplate(const QString &fileName, const QString &scormVersion)
     try {
         const Binding binding =
             scormVersion == QLatin1String("SCORM 2004") ? Binding::Scorm2004 : Binding::Scorm12;
-        const QString text = editorWindow(binding).createAggregation(true);
+        MetadataEditor &editor = editorWindow(binding);
+        // Classification text typed and not kept would be missing from the template: asked about first, and a
+        // Cancel writes nothing.
+        if (!editor.settleTypedWork())
+            return false;
+        const QString text = editor.createAggregation(true);
         // An empty answer means the writer stopped at one of its checks and said why.
         if (text.isEmpty())
             return false;

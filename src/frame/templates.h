@@ -15,7 +15,8 @@ QString setDefaultTemplate(QString &fileName);
 
 // Saves the record of the editor of the binding scormVersion names (the active editor's with
 // frmMain().scormVersion) as the template file of that name (with its extension) in the templates folder,
-// replacing it. False, after saying why, when the record or the file could not be written.
+// replacing it. Classification text typed in that editor and not kept is asked about first. False, after saying
+// why, when the record or the file could not be written, and when the user called it off.
 bool saveTemplate(const QString &fileName, const QString &scormVersion);
 
 // The path of a template file (name with its extension) in the templates folder.

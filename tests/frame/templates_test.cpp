@@ -332,7 +332,8 @@ TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlo
             EXPECT_EQ(shown("cmdSetDefaults"), row.editing);
             EXPECT_EQ(readFile(QStringLiteral("templates/chosen.tsm")), chosen);
             // A save of the edited template (its Save button where it is shown) goes where it went before the
-            // command: the chosen template stays as it is.
+            // command, once the typed text has been asked about again: the chosen template stays as it is.
+            dialogs.answer(Answer::No);
             if (row.editing)
                 find<QPushButton>(&window, QStringLiteral("cmdSetDefaults"))->click();
             else
@@ -341,6 +342,86 @@ TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlo
                 edit ? QStringLiteral("templates/earlier.tsm") : QStringLiteral("templates/default.tsm");
             EXPECT_TRUE(readFile(savedTo).contains('>' + kept.toUtf8() + '<'));
             EXPECT_EQ(readFile(QStringLiteral("templates/chosen.tsm")), chosen);
+        }
+    }
+}
+
+// Every command that writes a template asks first about a keyword typed for classification "1" and not updated, as
+// the commands that write or drop the record do: Yes writes it into the template, No writes the record as it stands,
+// Cancel writes nothing and keeps the keyword.
+TEST_F(TemplateList, EveryTemplateWriteAsksAboutTypedClassificationText)
+{
+    const QString asked = QStringLiteral("The classification fields hold changes to classification \"1\" that are not "
+                                         "updated.\rDo you wish to update it first?");
+    const struct {
+        const char *command;
+        bool editing; // x.tsm is being edited, opened by Edit in the list; else a record is opened
+        const char *written;
+        std::function<void()> run;
+    } commands[] = {
+        {"Save as Template", false, "templates/tt72tpl.tsm",
+         [this] {
+             dialogs.answerText(QStringLiteral("tt72tpl"));
+             trigger("mnuSaveasTemplate");
+         }},
+        {"the Save button of the template being edited", true, "templates/x.tsm",
+         [this] { find<QPushButton>(&editor(), QStringLiteral("cmdSetDefaults"))->click(); }},
+        {"Yes to the template list's question about the template being edited", true, "templates/x.tsm",
+         [this] {
+             dialogs.answer(Answer::Yes); // "Save Changes?"
+             button("cmdClose")->click();
+         }},
+    };
+    for (const auto &command : commands) {
+        for (const QString binding : {"12", "2004"}) {
+            for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+                SCOPED_TRACE(binding.toStdString() + ' ' + command.command + ", answer " +
+                             (answer == Answer::Yes ? "Yes" : answer == Answer::No ? "No" : "Cancel"));
+                unloadAll();
+                globals().templateFormMode = QStringLiteral("Set_Default_Mode"); // as the program starts
+                startMain(binding);
+                QFile::remove(path(QStringLiteral("templates/tt72tpl.tsm")));
+                const QString record =
+                    binding == "12"
+                        ? "<lom xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"><general><title><langstring>"
+                          "Mine</langstring></title></general><classification><description><langstring>D</langstring>"
+                          "</description><keyword><langstring>kw</langstring></keyword></classification></lom>"
+                        : "<lom xmlns=\"http://ltsc.ieee.org/xsd/LOM\"><general><title><string>Mine</string></title>"
+                          "</general><classification><description><string>D</string></description><keyword><string>"
+                          "kw</string></keyword></classification></lom>";
+                writeFile(command.editing ? QStringLiteral("templates/x.tsm") : QStringLiteral("this.xml"),
+                          record.toUtf8());
+                if (command.editing) {
+                    trigger("mnuTemplateCreator");
+                    choose("x.tsm");
+                } else {
+                    frmMain().openSelectedFile(false, path(QStringLiteral("this.xml")), false);
+                }
+                auto &window = static_cast<kit::EditorWindow &>(editor());
+                window.SSTab1()->setCurrentIndex(window.field(QStringLiteral("lstClassification"))->tab);
+                auto *list = find<QListWidget>(&window, QStringLiteral("lstClassification"));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+                processEvents();
+                window.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
+                const QByteArray before = readFile(QLatin1String(command.written));
+                dialogs.clear();
+                dialogs.setOnCall([&](const DialogCall &call) {
+                    if (call.text == asked)
+                        dialogs.answer(answer);
+                });
+                command.run();
+                processEvents();
+                dialogs.setOnCall({});
+                EXPECT_EQ(dialogs.messages().count(asked), 1);
+                EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+                const QByteArray after = readFile(QLatin1String(command.written));
+                EXPECT_EQ(after.contains(">walk7kw<"), answer == Answer::Yes);
+                EXPECT_EQ(after != before && after.contains(">Mine<"), answer != Answer::Cancel);
+                if (answer == Answer::Cancel) {
+                    EXPECT_EQ(window.fieldText(QStringLiteral("classificationKeywordsText")), "walk7kw");
+                    EXPECT_EQ(editor().isTemplateEditing(), command.editing);
+                }
+            }
         }
     }
 }
