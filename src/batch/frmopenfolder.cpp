@@ -2,6 +2,7 @@
 #include "folderlist.h"
 
 #include "platform/dialogs.h"
+#include "platform/qt/boxowner.h"
 #include "shared/apperror.h"
 #include "shared/fileutil.h"
 
@@ -231,11 +232,17 @@ QString &selectedFolder()
 
 QString openFolder(bool isModal, int returnString, const QString &message, bool)
 {
+    FrmOpenFolder &picker = frmOpenFolder();
+    // It opens centred over the window that asks for a folder, as every box does; the picker itself, still active
+    // as it hides, asks for none.
+    if (QWidget *owner = boxOwner(); owner && owner != picker.parentWidget() && owner != &picker &&
+                                     !picker.isAncestorOf(owner))
+        picker.setParent(owner, picker.windowFlags());
     bool left = false;
     if (isModal)
-        left = frmOpenFolder().exec() == QDialog::Rejected;
+        left = picker.exec() == QDialog::Rejected;
     else
-        frmOpenFolder().show();
+        picker.show();
     if (returnString == 2)
         selectedFolder() = selectedFolder().section(QLatin1Char('/'), -1);
     else if (returnString != 1)

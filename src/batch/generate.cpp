@@ -265,14 +265,18 @@ namespace {
 const FileInfo kTrialFile{QStringLiteral("template"), QStringLiteral(".txt"), QStringLiteral("2000-01-01"),
                           QStringLiteral("0"), QStringLiteral("template.txt")};
 
-// The box of a template that is no XML; with the template's name, the line, position and reason too.
-Notice invalidXmlNotice(const ParseError &error, const QString &templateName = {})
+// The box of a template that is no XML; with the template's name, the line, position and reason too, or, for a file
+// that is no XML at all (`notXml`), that: what the parser makes of such bytes (an empty document, for a binary file
+// whose first byte ends the text) is not what they are.
+Notice invalidXmlNotice(const ParseError &error, const QString &templateName = {}, bool notXml = false)
 {
     QString text = QStringLiteral("Could not validate selected XML file. Please correct the issue and try again.") +
                    QStringLiteral("\rError Number: ") + QString::number(error.errorCode);
     if (!templateName.isEmpty())
-        text += QStringLiteral("\r\rTemplate: %1\rLine %2, position %3: %4")
-                    .arg(templateName, QString::number(error.line), QString::number(error.linepos), error.reason);
+        text += QStringLiteral("\r\rTemplate: %1\r").arg(templateName) +
+                (notXml ? notXmlText()
+                        : QStringLiteral("Line %1, position %2: %3")
+                              .arg(QString::number(error.line), QString::number(error.linepos), error.reason));
     return {text, QStringLiteral("Invalid XML"), Icon::Critical};
 }
 
@@ -315,7 +319,7 @@ std::optional<StrippedMetadata> cutTemplate(const QString &text, Notices &notice
     // element it lacks is not the reason.
     XmlDocument document;
     if (none.contains(invalidMetadataFileNotice(NoRecord::NotXml)) && !document.loadXML(text))
-        notices.append(invalidXmlNotice(document.parseError(), templateName));
+        notices.append(invalidXmlNotice(document.parseError(), templateName, true));
     else
         notices.append(noGeneralNotice(templateName));
     return parts;

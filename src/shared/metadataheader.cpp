@@ -255,12 +255,14 @@ qsizetype firstGeneralAsWritten(const QString &text)
 
 } // namespace
 
+QString notXmlText() { return QStringLiteral("It is not an XML file."); }
+
 Notice invalidMetadataFileNotice(NoRecord why)
 {
     // The second line says why, in the words lomshift gives an XML document without a record; a file that is no
     // XML at all (a text, an image) is told so, which is what the user needs to know of it.
     return {QStringLiteral("Problem encountered while opening XML file. This may affect your XML file\r") +
-                (why == NoRecord::NotXml ? QStringLiteral("It is not an XML file.")
+                (why == NoRecord::NotXml ? notXmlText()
                                          : QStringLiteral("It holds no general element of a metadata record.")),
             QStringLiteral("Invalid Metadata File"), Icon::Exclamation};
 }

@@ -44,6 +44,8 @@ enum class NoRecord { NoGeneral, NotXml };
 // The notice of a file that holds no metadata record: "Problem encountered while opening XML file. ...", and on a
 // line of its own why.
 Notice invalidMetadataFileNotice(NoRecord why = NoRecord::NoGeneral);
+// What every program says of a file that is not XML at all (a text, an image, an empty file).
+QString notXmlText();
 
 // True for a SCORM 2004 metadata file told by its text alone, where it holds no document to read: it mentions
 // "SCORM_CAM_v1.3", or its root element, or its first general element, is in the IEEE LOM namespace, or, where

@@ -149,6 +149,14 @@ TEST_F(Generation, TemplateShapesAndWhatFails)
         {"<lom><technical/></lom>", nullptr,
          {"The template holds no general element, so no metadata file can be made from it. Nothing was written. "
           "[Invalid Metadata File]"}},
+        // An XML template without a general element is refused for that, also where XML is not loaded from it (an
+        // entity declared, elements nested deeper than the loader goes).
+        {"<!DOCTYPE lom [<!ENTITY e \"x\">]><lom><technical>&e;</technical></lom>", nullptr,
+         {"The template holds no general element, so no metadata file can be made from it. Nothing was written. "
+          "[Invalid Metadata File]"}},
+        {QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300), nullptr,
+         {"The template holds no general element, so no metadata file can be made from it. Nothing was written. "
+          "[Invalid Metadata File]"}},
         // A template that is not XML at all is refused as no XML, not for the general element it lacks.
         {"Fractions for Beginners\r\n", nullptr,
          {"Could not validate selected XML file. Please correct the issue and try again.\rError Number: 4 "

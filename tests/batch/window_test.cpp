@@ -230,6 +230,9 @@ TEST_F(BatchWindow, TheTemplateIsCheckedOnceAndNamedAsChosen)
         writeFile(QStringLiteral("many/%1.gif").arg(i), "x");
     const QString invalid = QStringLiteral("Could not validate selected XML file. Please correct the issue and try "
                                            "again.\rError Number: %1\r\rTemplate: chosen\rLine %2 [Invalid XML]");
+    const QString notXml = QStringLiteral("Could not validate selected XML file. Please correct the issue and try "
+                                          "again.\rError Number: %1\r\rTemplate: chosen\rIt is not an XML file. "
+                                          "[Invalid XML]");
     const QString longName = u'/' + QString(200, u'd') + u'/' + QString(200, u'e') + QStringLiteral("/template.xml");
     const QByteArray noGeneral = "<lom><technical/></lom>";
     const QString refused = QStringLiteral("The template holds no general element, so no metadata file can be made "
@@ -250,7 +253,10 @@ TEST_F(BatchWindow, TheTemplateIsCheckedOnceAndNamedAsChosen)
          {invalid.arg(64).arg("1, position 6: Invalid PI name")}},
         {"<lom><technical/></lom>", {"The template holds no general element, so no metadata file can be made from it. "
                                      "Nothing was written.\r\rTemplate: chosen [Invalid Metadata File]"}},
-        {"Fractions for Beginners\r\n", {invalid.arg(4).arg("1, position 1: Start tag expected, '<' not found")}},
+        // A file that is no XML at all is told so, whatever the parser makes of its bytes.
+        {"Fractions for Beginners\r\n", {notXml.arg(4)}},
+        {QByteArray(2048, '\0').replace(0, 8, "\x89PNG\r\n\x1a\n"), {notXml.arg(4)}},
+        {QByteArray(), {notXml.arg(-1)}},
         {"<lom><general><title/></general></lom>",
          {"91::The template's title holds no element or text to fill\r\rTemplate: chosen [Batch Generate]"}},
         {"<lom><general></general></lom>" + QByteArray(10 * 1024 * 1024, ' '),
@@ -339,6 +345,30 @@ TEST_F(BatchWindow, FoldersComeFromThePicker)
     click(m_window, "cmdBrowse");
     EXPECT_EQ(find<QLineEdit>(m_window, QStringLiteral("txtNewFileLocation"))->text(), path(QStringLiteral("a/b")));
     EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("a/b")));
+}
+
+// The picker opens centred over the batch window, moved off the screen's middle, for the course folder and for the
+// output folder alike: made anew, and kept from the last use.
+TEST_F(BatchWindow, ThePickerOpensCentredOverTheWindow)
+{
+    m_window->show();
+    const QRect available = m_window->screen()->availableGeometry();
+    m_window->move(available.topLeft() + QPoint(20, 20));
+    QApplication::setActiveWindow(m_window);
+    test::processEvents();
+    const QPoint middle = m_window->geometry().marginsAdded(frameOrAllowance(m_window)).center();
+    ASSERT_GT((middle - available.center()).manhattanLength(), 100);
+    for (const char *button : {"cmdAddMulti", "cmdBrowse"}) {
+        SCOPED_TRACE(button);
+        QRect whole;
+        test::onNextModal([&](QWidget *picker) {
+            whole = picker->geometry().marginsAdded(frameOrAllowance(picker));
+            click(picker, "cmdOk");
+        });
+        click(m_window, button);
+        EXPECT_TRUE(available.contains(whole));
+        EXPECT_LE((whole.center() - middle).manhattanLength(), 2) << whole.x() << "," << whole.y();
+    }
 }
 
 TEST_F(BatchWindow, PickerCreatesRenamesAndDeletesFolders)
