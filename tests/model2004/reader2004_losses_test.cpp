@@ -115,6 +115,21 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
                "kept: <lifecycle> contribute/date: " +
                days.join(QStringLiteral(", ")) + (count > 20 ? QStringLiteral(", \u2026 (%1 in all)").arg(count) : "");
     };
+    // `count` general keywords holding a comma, and the line that names them, the first twenty of them.
+    const auto commaKeywords = [](int count) {
+        QString keywords;
+        for (int i = 1; i <= count; ++i)
+            keywords += QStringLiteral("<keyword><string>k%1, x</string></keyword>").arg(i);
+        return keywords + "</general>";
+    };
+    const auto splitLine = [](int count) {
+        QStringList shown;
+        for (int i = 1; i <= std::min(count, 20); ++i)
+            shown << QStringLiteral("\"k%1, x\"").arg(i);
+        return "The export writes a keyword holding a comma as one keyword for each part between commas. Keywords of "
+               "your imported file that are split: " +
+               shown.join(QStringLiteral(", ")) + (count > 20 ? QStringLiteral(", \u2026 (%1 in all)").arg(count) : "");
+    };
     const struct {
         const char *what;
         QString categories; // after the title in the general element
@@ -245,6 +260,12 @@ TEST_F(OpenedLosses2004, EachLossIsNamedInItsOwnWords)
           "Oxley</string></keyword><keyword><string language=\"x-none\">audit</string></keyword><keyword><string "
           "language=\"x-none\">health</string></keyword><keyword><string language=\"x-none\">safety and welfare"
           "</string></keyword>"}},
+        // The general writes an empty part as an empty keyword: the line says no other writing, as a classification's
+        // does.
+        {"a general keyword with an empty part", "<keyword><string>audit,,health</string></keyword></general>",
+         {"The export writes a keyword holding a comma as one keyword for each part between commas. Keywords of your "
+          "imported file that are split: \"audit,,health\""}},
+        {"23 general keywords holding commas", commaKeywords(23), {splitLine(23)}},
         // A second general element is not read: none of its keywords is split, also where the export holds each part.
         {"a keyword holding a comma in a second general element, its parts keywords of the first",
          "<keyword><string>Sarbanes</string></keyword><keyword><string>Oxley</string></keyword></general><general>"
