@@ -201,7 +201,7 @@ bool TwoPartList::settleTyped()
                              .arg(str(m_spec.fieldsName), str(m_spec.itemName));
     const QString question =
         whole ? held + QStringLiteral(".\rDo you wish to add it first?")
-              : held + QStringLiteral(", and it has no %1.\rDo you wish to complete it first?")
+              : held + QStringLiteral("; its %1 is empty.\rDo you wish to complete it first?")
                            .arg(str(now.at(0).isEmpty() ? m_spec.firstName : m_spec.secondName));
     switch (msgBox(question, Buttons::YesNoCancel, Icon::Exclamation, QStringLiteral("Save Changes?"))) {
     case Answer::Yes:

@@ -23,8 +23,9 @@ void clickItem(QListWidget *list, int row)
 // A click on an item of a list of two-part entries puts it into the entry fields. Text typed there and not added (not
 // what the fields showed, nor an item of the list) is asked about first: Yes adds it, then shows the item clicked, or,
 // with a part empty, takes the user to that part and leaves the click; No lets the item replace it; Cancel leaves the
-// click. A click left selects the item the fields showed again. A taxon added so belongs to the classification the
-// fields hold, which a command asks about.
+// click. A click left selects the item the fields showed again. What the fields showed before the record was filled
+// anew is typed text once typed again. A taxon added so belongs to the classification the fields hold, which a command
+// asks about.
 class EntryListClick : public FrameTest {};
 
 TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
@@ -46,7 +47,7 @@ TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
         {"2004", "lstTaxon", "txtTaxonId", "txtTaxonEntry", {"1,One", "2,Two"}, {"LOST-1", "Lost taxon"},
          "The Taxon Path fields", "taxon", "Entry"},
     };
-    enum class Typed { Nothing, Whole, FirstAlone, Listed };
+    enum class Typed { Nothing, Whole, FirstAlone, Listed, ShownBeforeTheRecord };
     const struct {
         const char *name;
         Typed typed;
@@ -60,6 +61,8 @@ TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
         {"a whole entry, Cancel", Typed::Whole, Answer::Cancel, true, false, -1},
         {"a first part alone, Yes", Typed::FirstAlone, Answer::Yes, true, false, -1},
         {"an item of the list typed", Typed::Listed, Answer::Ok, false, false, 1},
+        {"the entry shown before the record was filled typed, No", Typed::ShownBeforeTheRecord, Answer::No, true, false,
+         1},
     };
     for (const auto &l : lists) {
         unloadAll();
@@ -83,7 +86,13 @@ TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
             list->addItems(l.items);
             type({});
             clickItem(list, 0);
-            const QStringList typed = c.typed == Typed::Whole        ? l.typed
+            if (c.typed == Typed::ShownBeforeTheRecord) {
+                list->addItem(l.typed.join(u','));
+                clickItem(list, 2);
+                editor.clearRecordFields();
+                list->addItems(l.items);
+            }
+            const QStringList typed = c.typed == Typed::Whole || c.typed == Typed::ShownBeforeTheRecord ? l.typed
                                       : c.typed == Typed::FirstAlone ? QStringList{l.typed.at(0), QString()}
                                       : c.typed == Typed::Listed     ? l.items.at(1).split(u',')
                                                                      : l.items.at(0).split(u',');
@@ -91,7 +100,7 @@ TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
             const QString held = QStringLiteral("%1 hold a %2 that is not added to the list").arg(l.fields, l.item);
             const QString question =
                 c.typed == Typed::FirstAlone
-                    ? held + QStringLiteral(", and it has no %1.\rDo you wish to complete it first?").arg(l.secondName)
+                    ? held + QStringLiteral("; its %1 is empty.\rDo you wish to complete it first?").arg(l.secondName)
                     : held + QStringLiteral(".\rDo you wish to add it first?");
             dialogs.clear();
             dialogs.setOnCall([&](const DialogCall &call) {
