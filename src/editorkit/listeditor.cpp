@@ -43,10 +43,7 @@ private:
 // Whether the list holds an item of that text (exact, case-sensitive).
 bool isListed(const QListWidget *list, const QString &text)
 {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
-            return true;
-    return false;
+    return !list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
 }
 
 } // namespace
@@ -111,6 +108,16 @@ QString ListEditor::selectedText() const
 }
 
 void ListEditor::noSelection() const { msgBox(str(m_texts.noSelection)); }
+
+void ListEditor::selectOnly(const QString &text)
+{
+    const QSignalBlocker quiet(m_list);
+    m_list->clearSelection();
+    m_list->setCurrentRow(-1);
+    const QList<QListWidgetItem *> found = m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty())
+        m_list->setCurrentItem(found.first());
+}
 
 void ListEditor::removeSelected()
 {
@@ -217,15 +224,7 @@ bool TwoPartList::settleTyped()
     }
 }
 
-void TwoPartList::selectShown()
-{
-    const QSignalBlocker quiet(list());
-    list()->clearSelection();
-    list()->setCurrentRow(-1);
-    const QList<QListWidgetItem *> shown = list()->findItems(m_shown.join(QLatin1Char(',')), Qt::MatchExactly);
-    if (!shown.isEmpty())
-        list()->setCurrentItem(shown.first());
-}
+void TwoPartList::selectShown() { selectOnly(m_shown.join(QLatin1Char(','))); }
 
 // ----- Fragment lists -----
 
@@ -466,17 +465,6 @@ bool FragmentList::settleTypedWork()
     }
 }
 
-void FragmentList::selectShown()
-{
-    const QSignalBlocker quiet(list());
-    list()->clearSelection();
-    list()->setCurrentRow(-1);
-    for (int i = 0; i < list()->count(); ++i) {
-        if (list()->item(i)->text() == m_shownId) {
-            list()->setCurrentRow(i);
-            break;
-        }
-    }
-}
+void FragmentList::selectShown() { selectOnly(m_shownId); }
 
 } // namespace ts::kit

@@ -129,6 +129,8 @@ protected:
     // Runs work when the window's button of that name is clicked.
     void onClick(const char *button, std::function<void()> work);
     void noSelection() const;
+    // Selects the first item of that text (exact, case-sensitive), or none, without reading it back.
+    void selectOnly(const QString &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     EditorWindow &m_window;
