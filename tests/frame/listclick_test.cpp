@@ -126,3 +126,39 @@ TEST_F(EntryListClick, AsksBeforeItReplacesTypedText)
         }
     }
 }
+
+// A classification clicked empties the Taxon Path fields: a taxon they showed of the classification before is typed
+// text once typed again there, and a click on a taxon of the other classification asks about it.
+TEST_F(EntryListClick, ATaxonShownOfAnotherClassificationIsTypedTextWhenTypedAgain)
+{
+    startMain(QStringLiteral("12"));
+    kit::EditorWindow &editor = frmOptions();
+    editor.enableAllInterface();
+    editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
+    auto *classifications = find<QListWidget>(&editor, QStringLiteral("lstClassification"));
+    auto *taxa = find<QListWidget>(&editor, QStringLiteral("lstTaxon"));
+    frmMain().dontValidate = true; // the purpose as a pick from its list
+    for (const auto &[id, taxon] : {std::pair{"c1", "1,One"}, {"c2", "2,Two"}}) {
+        for (const auto &[name, text] : {std::pair{"txtClassIdent", id},
+                                         {"classificationCombo", "Discipline"},
+                                         {"classificationText", "D"},
+                                         {"classificationKeywordsText", "k"}})
+            editor.setFieldText(QLatin1String(name), QLatin1String(text));
+        taxa->addItem(QLatin1String(taxon));
+        find<QPushButton>(&editor, QStringLiteral("cmdAddClass"))->click();
+    }
+    frmMain().dontValidate = false;
+    ASSERT_EQ(itemTexts(classifications), QStringList({"c1", "c2"}));
+    clickItem(classifications, 0);
+    clickItem(taxa, 0);
+    clickItem(classifications, 1);
+    ASSERT_EQ(itemTexts(taxa), QStringList{"2,Two"});
+    editor.setFieldText(QStringLiteral("txtTaxonId"), QStringLiteral("1"));
+    editor.setFieldText(QStringLiteral("txtTaxonEntry"), QStringLiteral("One"));
+    dialogs.clear();
+    dialogs.answer(Answer::Cancel);
+    clickItem(taxa, 0);
+    EXPECT_EQ(dialogs.messages(), QStringList{"The Taxon Path fields hold a taxon that is not added to the list.\rDo you "
+                                              "wish to add it first?"});
+    EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonId")), "1");
+}

@@ -333,6 +333,15 @@ TEST_F(MainWindow, ThePanelNamesOnlyAFileThatHoldsTheRecordInFront)
              processEvents();
          },
          "SCORM 2004", ""},
+        {"File > New, the new record exported, and File > New again",
+         [] {
+             trigger("mnuFileNew");
+             frmOptions2004().createAggregation(false);
+             trigger("mnuFileNew");
+         },
+         "SCORM 2004", "- new file -"},
+        {"the XML text window, holding that export in no file, in front", [&] { bringForward("frmDocument"); },
+         "SCORM 2004", "- new file -"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.step);
