@@ -235,8 +235,8 @@ QString openFolder(bool isModal, int returnString, const QString &message, bool)
     FrmOpenFolder &picker = frmOpenFolder();
     // It opens centred over the window that asks for a folder, as every box does; the picker itself, still active
     // as it hides, asks for none.
-    if (QWidget *owner = boxOwner(); owner && owner != picker.parentWidget() && owner != &picker &&
-                                     !picker.isAncestorOf(owner))
+    if (QWidget *owner = boxOwner();
+        owner && owner != picker.parentWidget() && owner != &picker && !picker.isAncestorOf(owner))
         picker.setParent(owner, picker.windowFlags());
     bool left = false;
     if (isModal)

@@ -3,9 +3,10 @@
 // of the binding's tables and connected when the list editor is made.
 //
 // A two-part list (contributors, taxa) joins its two entry fields into one item, "first,second", and puts a
-// clicked item back into them, once text typed in them and not added has been asked about. A fragment list (classifications) lists only the id of each entry; the
-// binding stores the entry's fields as a fragment file named by the id and reads them back when the id is
-// clicked. Both remove the selected item or every item after asking.
+// clicked item back into them, once text typed in them and not added has been asked about. A fragment list
+// (classifications) lists only the id of each entry; the binding stores the entry's fields as a fragment file
+// named by the id and reads them back when the id is clicked. Both remove the selected item or every item after
+// asking.
 
 #include "shared/notice.h"
 
@@ -226,8 +227,8 @@ private:
     // The part's entry fields now show what the program put there: nothing typed in them.
     void notePartShown();
     // A part typed in the part's entry fields and not added to its list belongs to the entry an Add or an Update
-    // writes: a whole one is added to the list, as its own Add does. One with a field empty cannot be: the user is asked
-    // (pendingQuestion), and Yes leaves it out, emptying its fields. False when the user said No.
+    // writes: a whole one is added to the list, as its own Add does. One with a field empty cannot be: the user is
+    // asked (pendingQuestion), and Yes leaves it out, emptying its fields. False when the user said No.
     bool takeTypedPart();
     bool updateFragment(const QString &id);
     Notices storedLeftOut(const QString &id, bool shown) const;

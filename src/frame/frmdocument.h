@@ -109,8 +109,8 @@ private:
     QPointer<QObject> m_area; // the main window's area, whose changes of child deactivate this one
     QString m_filePath;
     std::optional<Binding> m_recordBinding;
-    Binding m_heldBy{};     // the editor that held the record when its text was given
-    quint64 m_heldId = 0;   // and which record it was; 0: none
+    Binding m_heldBy{};   // the editor that held the record when its text was given
+    quint64 m_heldId = 0; // and which record it was; 0: none
     bool m_active = false;
 };
 

@@ -158,7 +158,8 @@ TEST_F(EntryListClick, ATaxonShownOfAnotherClassificationIsTypedTextWhenTypedAga
     dialogs.clear();
     dialogs.answer(Answer::Cancel);
     clickItem(taxa, 0);
-    EXPECT_EQ(dialogs.messages(), QStringList{"The Taxon Path fields hold a taxon that is not added to the list.\rDo you "
-                                              "wish to add it first?"});
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"The Taxon Path fields hold a taxon that is not added to the list.\rDo you wish to add it "
+                          "first?"});
     EXPECT_EQ(editor.fieldText(QStringLiteral("txtTaxonId")), "1");
 }

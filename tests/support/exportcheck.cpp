@@ -161,10 +161,9 @@ bool named(const Text &t, const Notices &notices)
                 (name == t.shown.first() && n.text.contains(u'<' + name + QStringLiteral(">: \""))))
                 return true;
         // A keyword split at its commas, counted on the line of split keywords after the first ones.
-        if (t.held == Held::Keyword && t.text.contains(u',') && n.text.contains(QLatin1String(readers::kSplitKeywords)) &&
-            n.text.mid(n.text.indexOf(QLatin1String(readers::kSplitKeywords)))
-                .section(u'\r', 0, 0)
-                .endsWith(QLatin1String(" in all)")))
+        const QLatin1String split(readers::kSplitKeywords);
+        if (t.held == Held::Keyword && t.text.contains(u',') && n.text.contains(split) &&
+            n.text.mid(n.text.indexOf(split)).section(u'\r', 0, 0).endsWith(QLatin1String(" in all)")))
             return true;
         // A date, with its description.
         if (isDate(t) && n.text.contains(QLatin1String(readers::kLeftOutDates))) {
