@@ -14,19 +14,8 @@ namespace {
 const char *const kIms = "xmlns=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"";
 const char *const kLom = "xmlns=\"http://ltsc.ieee.org/xsd/LOM\"";
 
-kit::EditorWindow &editorOf(const QString &binding)
-{
-    return binding == QLatin1String("12") ? static_cast<kit::EditorWindow &>(frmOptions()) : frmOptions2004();
-}
-
 // The editor's record as its export writes it.
 QString exported(const QString &binding) { return editorOf(binding).createAggregation(true); }
-
-void clickItem(QListWidget *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    processEvents();
-}
 
 // A record of the binding holding one classification, whose purpose is "discipline" from another source.
 QString fileWith(const QString &binding, const QString &taxonPaths, const char *declarations = "")
@@ -402,17 +391,13 @@ TEST_P(TypedClassification, IsAskedAboutBeforeACommandDropsIt)
             asked = QStringLiteral(" hold changes to classification \"1\" that are not updated.\rDo you wish to "
                                    "update it first?");
         } else {
-            // The purpose as the program puts a text into its list.
-            frmMain().dontValidate = true;
-            for (const auto &[name, text] : {std::pair{"txtClassIdent", "c9"},
-                                             {"classificationCombo", "discipline"},
-                                             {"classificationText", "Mine"},
-                                             {"classificationKeywordsText", "walk7kw"},
-                                             {"txtTaxonSource", "My Own Source"},
-                                             {"txtTaxonId", "W-5"},
-                                             {"txtTaxonEntry", "Whole taxon"}})
-                editor.setFieldText(QLatin1String(name), QLatin1String(text));
-            frmMain().dontValidate = false;
+            typeInto(editor, {{"txtClassIdent", "c9"},
+                              {"classificationCombo", "discipline"},
+                              {"classificationText", "Mine"},
+                              {"classificationKeywordsText", "walk7kw"},
+                              {"txtTaxonSource", "My Own Source"},
+                              {"txtTaxonId", "W-5"},
+                              {"txtTaxonEntry", "Whole taxon"}});
             asked = QStringLiteral(" hold a new classification that is not added.\rDo you wish to add it first?");
         }
         asked.prepend(command.named ? QStringLiteral("The classification fields of the %1 Editor")
@@ -620,16 +605,13 @@ TEST_F(TypedTaxon, AnAddTakesAWholeOneInOrAsksAboutIt)
             editor.enableAllInterface();
             const QString fragment = QStringLiteral("%1/n5.xml").arg(binding == "12" ? "temp12" : "temp");
             QFile::remove(path(fragment));
-            frmMain().dontValidate = true; // the purpose as a pick from its list
-            for (const auto &[name, text] : {std::pair{"txtClassIdent", "n5"},
-                                             {"classificationCombo", "discipline"},
-                                             {"classificationText", "Described"},
-                                             {"classificationKeywordsText", "kw"},
-                                             {"txtTaxonSource", "Src5"},
-                                             {"txtTaxonId", row.id},
-                                             {"txtTaxonEntry", row.entry}})
-                editor.setFieldText(QLatin1String(name), QLatin1String(text));
-            frmMain().dontValidate = false;
+            typeInto(editor, {{"txtClassIdent", "n5"},
+                              {"classificationCombo", "discipline"},
+                              {"classificationText", "Described"},
+                              {"classificationKeywordsText", "kw"},
+                              {"txtTaxonSource", "Src5"},
+                              {"txtTaxonId", row.id},
+                              {"txtTaxonEntry", row.entry}});
             dialogs.clear();
             dialogs.setOnCall([&](const DialogCall &call) {
                 if (call.text == pending)

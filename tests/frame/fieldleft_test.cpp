@@ -10,15 +10,6 @@
 using namespace ts;
 using namespace ts::test;
 
-namespace {
-
-kit::EditorWindow &editorOf(const QString &binding)
-{
-    return binding == QLatin1String("12") ? static_cast<kit::EditorWindow &>(frmOptions()) : frmOptions2004();
-}
-
-} // namespace
-
 // A click on a command's button leaves the field that held the focus, and runs the command in the same pass of
 // events: the check of the field left is asked first, then the command's own box (the processing box of a writer
 // among them), one at a time, and the focus ends where the command's box sends the user.

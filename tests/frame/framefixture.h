@@ -23,6 +23,28 @@
 
 namespace ts::test {
 
+// The editor of a binding: "12" or "2004".
+inline kit::EditorWindow &editorOf(const QString &binding)
+{
+    return binding == QLatin1String("12") ? static_cast<kit::EditorWindow &>(frmOptions()) : frmOptions2004();
+}
+
+// Texts typed into an editor's fields, each (field, text); a drop-down list takes its text as a pick from its list.
+inline void typeInto(kit::EditorWindow &editor, std::initializer_list<std::pair<const char *, const char *>> fields)
+{
+    frmMain().dontValidate = true;
+    for (const auto &[field, text] : fields)
+        editor.setFieldText(QLatin1String(field), QLatin1String(text));
+    frmMain().dontValidate = false;
+}
+
+// A click on an item of a list, as the user makes it.
+inline void clickItem(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    processEvents();
+}
+
 class FrameTest : public ProgramFolderTest {
 protected:
     void SetUp() override

@@ -5,21 +5,6 @@
 using namespace ts;
 using namespace ts::test;
 
-namespace {
-
-kit::EditorWindow &editorOf(const QString &binding)
-{
-    return binding == QLatin1String("12") ? static_cast<kit::EditorWindow &>(frmOptions()) : frmOptions2004();
-}
-
-void clickItem(QListWidget *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    processEvents();
-}
-
-} // namespace
-
 // A click on an item of a list of two-part entries puts it into the entry fields. Text typed there and not added (not
 // what the fields showed, nor an item of the list) is asked about first: Yes adds it, then shows the item clicked, or,
 // with a part empty, takes the user to that part and leaves the click; No lets the item replace it; Cancel leaves the
@@ -137,17 +122,14 @@ TEST_F(EntryListClick, ATaxonShownOfAnotherClassificationIsTypedTextWhenTypedAga
     editor.SSTab1()->setCurrentIndex(editor.field(QStringLiteral("lstClassification"))->tab);
     auto *classifications = find<QListWidget>(&editor, QStringLiteral("lstClassification"));
     auto *taxa = find<QListWidget>(&editor, QStringLiteral("lstTaxon"));
-    frmMain().dontValidate = true; // the purpose as a pick from its list
     for (const auto &[id, taxon] : {std::pair{"c1", "1,One"}, {"c2", "2,Two"}}) {
-        for (const auto &[name, text] : {std::pair{"txtClassIdent", id},
-                                         {"classificationCombo", "Discipline"},
-                                         {"classificationText", "D"},
-                                         {"classificationKeywordsText", "k"}})
-            editor.setFieldText(QLatin1String(name), QLatin1String(text));
+        typeInto(editor, {{"txtClassIdent", id},
+                          {"classificationCombo", "Discipline"},
+                          {"classificationText", "D"},
+                          {"classificationKeywordsText", "k"}});
         taxa->addItem(QLatin1String(taxon));
         find<QPushButton>(&editor, QStringLiteral("cmdAddClass"))->click();
     }
-    frmMain().dontValidate = false;
     ASSERT_EQ(itemTexts(classifications), QStringList({"c1", "c2"}));
     clickItem(classifications, 0);
     clickItem(taxa, 0);

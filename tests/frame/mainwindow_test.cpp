@@ -200,10 +200,7 @@ TEST_F(MainWindow, TheParametersPanelNamesTheRecordInFront)
         frmMain().openSelectedFile(false, path(QLatin1String(name)), false);
     };
     const auto type = [](std::initializer_list<std::pair<const char *, const char *>> fields) {
-        frmMain().dontValidate = true; // a drop-down list takes the text as it stands
-        for (const auto &[field, text] : fields)
-            frmOptions2004().setFieldText(QLatin1String(field), QLatin1String(text));
-        frmMain().dontValidate = false;
+        typeInto(frmOptions2004(), fields);
     };
     const auto bringForward = [](const char *child) {
         emit frmMain().menu(QStringLiteral("mnuWindow"))->aboutToShow();

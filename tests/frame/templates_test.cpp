@@ -297,8 +297,7 @@ TEST_F(TemplateList, ACancelForTypedClassificationTextLeavesTheChosenTemplateAlo
             auto *list = find<QListWidget>(&window, QStringLiteral("lstClassification"));
             window.SSTab1()->setCurrentIndex(window.field(QStringLiteral("lstClassification"))->tab);
             processEvents();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-            processEvents();
+            clickItem(list, 0);
             window.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
             const Globals before = globals();
             ASSERT_EQ(before.templateFormMode, edit ? QStringLiteral("Edit_Mode") : QStringLiteral("Set_Default_Mode"));
@@ -399,9 +398,7 @@ TEST_F(TemplateList, EveryTemplateWriteAsksAboutTypedClassificationText)
                 }
                 auto &window = static_cast<kit::EditorWindow &>(editor());
                 window.SSTab1()->setCurrentIndex(window.field(QStringLiteral("lstClassification"))->tab);
-                auto *list = find<QListWidget>(&window, QStringLiteral("lstClassification"));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-                processEvents();
+                clickItem(find<QListWidget>(&window, QStringLiteral("lstClassification")), 0);
                 window.setFieldText(QStringLiteral("classificationKeywordsText"), QStringLiteral("walk7kw"));
                 const QByteArray before = readFile(QLatin1String(command.written));
                 dialogs.clear();
